@@ -87,11 +87,9 @@ class Mixer {
   // the last call, in the order the plays ended.
   void Update();
 
-  struct Backend;
+  struct State;
 
  private:
-  struct Channel;
-  struct State;
   std::unique_ptr<State> state_;
 };
 
