@@ -278,6 +278,10 @@ void Mixer::StopAll() {
   for (int channel = 1; channel <= ChannelCount(); ++channel) state_->Stop(channel);
 }
 
+void Mixer::FadeOutAll(double ms) {
+  for (int channel = 1; channel <= ChannelCount(); ++channel) state_->FadeOut(channel, ms);
+}
+
 void Mixer::SetVolume(int channel, float volume) {
   if (!state_->CheckChannel(channel, "SetVolume")) return;
   state_->channels[channel].volume = Clamp01(volume);

@@ -51,11 +51,15 @@ std::unique_ptr<Device> Device::Open(int frequencyHz, int channels, bool dummyDr
     ended_channels.clear();
   }
   Mix_ChannelFinished(OnChannelFinished);
-  return std::unique_ptr<Device>(new Device(frequency, output_channels, SDL_AUDIO_BITSIZE(format) / 8));
+  return std::unique_ptr<Device>(
+      new Device(frequency, output_channels, SDL_AUDIO_BITSIZE(format) / 8, dummyDriver));
 }
 
-Device::Device(int frequencyHz, int outputChannels, int bytesPerSample)
-    : frequencyHz_(frequencyHz), outputChannels_(outputChannels), bytesPerSample_(bytesPerSample) {}
+Device::Device(int frequencyHz, int outputChannels, int bytesPerSample, bool dummyDriver)
+    : frequencyHz_(frequencyHz),
+      outputChannels_(outputChannels),
+      bytesPerSample_(bytesPerSample),
+      dummyDriver_(dummyDriver) {}
 
 Device::~Device() {
   // Quiet first, so that closing reports no more ends into a queue nobody reads.
@@ -64,7 +68,7 @@ Device::~Device() {
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (dummyDriver_) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 std::optional<Decoded> Device::Load(const std::filesystem::path& path) {

@@ -46,8 +46,9 @@ class Device {
   std::vector<int> TakeEnded();
 
  private:
-  Device(int frequencyHz, int outputChannels, int bytesPerSample);
+  Device(int frequencyHz, int outputChannels, int bytesPerSample, bool dummyDriver);
   int frequencyHz_, outputChannels_, bytesPerSample_;
+  bool dummyDriver_;  // the driver hint is ours to reset
 };
 
 }  // namespace engine::mixer_device
