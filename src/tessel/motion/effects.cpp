@@ -62,20 +62,6 @@ TweenParams ZoomedValues(std::string_view item, float zx, float zy, float fx, fl
   return {.x = at.x + fx * width / 2, .y = at.y + fy * height / 2, .xScale = 2 - zx, .yScale = 2 - zy};
 }
 
-void ColorFadeItems(std::vector<std::string> items, double seconds, FadeColor from, FadeColor to) {
-  auto targets = std::make_shared<const std::vector<std::string>>(std::move(items));
-  gTransition.performWithDelay(Ms(seconds), {}, 1, [targets, seconds, from, to](double elapsed) {
-    const double k = Progress(elapsed, seconds);
-    for (const std::string& name : *targets) {
-      engine::DisplayObject* object = gSDK::GetObject(name);
-      if (!object) continue;
-      // A start without alpha keeps the item's own; an end without one holds the start's.
-      const float alpha = from.a ? Lerp(*from.a, to.a.value_or(*from.a), k) : object->fill.a;
-      object->fill = {Lerp(from.r, to.r, k), Lerp(from.g, to.g, k), Lerp(from.b, to.b, k), alpha};
-    }
-  });
-}
-
 }  // namespace
 
 ThreadId Add(std::string_view item, TweenParams params, Done onComplete, Running onRun) {
@@ -137,12 +123,18 @@ void FadeInOutEx(std::string_view item, double seconds, float peak, float base) 
   FadeInOut(item, seconds, peak, base);
 }
 
-void ColorFade(std::string_view item, double seconds, FadeColor from, FadeColor to) {
-  ColorFadeItems({std::string(item)}, seconds, from, to);
-}
-
-void ColorFade(const std::vector<std::string>& items, double seconds, FadeColor from, FadeColor to) {
-  ColorFadeItems(items, seconds, from, to);
+void ColorFade(ItemList items, double seconds, FadeColor from, FadeColor to) {
+  auto targets = std::make_shared<const ItemList>(std::move(items));
+  gTransition.performWithDelay(Ms(seconds), {}, 1, [targets, seconds, from, to](double elapsed) {
+    const double k = Progress(elapsed, seconds);
+    for (const std::string& name : *targets) {
+      engine::DisplayObject* object = gSDK::GetObject(name);
+      if (!object) continue;
+      // A start without alpha keeps the item's own; an end without one holds the start's.
+      const float alpha = from.a ? Lerp(*from.a, to.a.value_or(*from.a), k) : object->fill.a;
+      object->fill = {Lerp(from.r, to.r, k), Lerp(from.g, to.g, k), Lerp(from.b, to.b, k), alpha};
+    }
+  });
 }
 
 void Move(std::string_view item, double seconds, float dx, float dy, engine::Easing easing, Done onComplete,

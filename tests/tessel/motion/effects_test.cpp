@@ -121,7 +121,7 @@ TEST_F(EffectsTest, ColorFadeOfAListKeepsEachItemsOwnAlphaWithoutAStartAlpha) {
   auto& b = AddItem("coin_2");
   a.fill.a = 0.25f;
   b.fill.a = 0.75f;
-  gEffects::ColorFade(std::vector<std::string>{"coin_1", "coin_2", "gone"}, 0.5, {1, 1, 1}, {0, 0, 0});
+  gEffects::ColorFade({"coin_1", "coin_2", "gone"}, 0.5, {1, 1, 1}, {0, 0, 0});
   Update(5);
   EXPECT_EQ(a.fill, (engine::Color{0, 0, 0, 0.25f}));
   EXPECT_EQ(b.fill, (engine::Color{0, 0, 0, 0.75f}));
