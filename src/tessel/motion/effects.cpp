@@ -13,13 +13,11 @@ double Ms(double seconds) {
   return seconds * 1000;
 }
 
-// The fraction of a span that has passed, clamped to 0..1. The engine hands onRun milliseconds divided
-// by 1000, so a time that reached the span in milliseconds may fall a rounding error short of it in
-// seconds; that still counts as the end, so that the last step lands exactly on the end value.
+// The fraction of a span that has passed, clamped to 0..1. In the update that reaches the span it may
+// fall an ulp short of 1 (milliseconds / 1000 / seconds); the float properties it drives still land
+// exactly on their end values.
 double Progress(double elapsed, double span) {
-  if (span <= 0) return 1;
-  const double k = elapsed / span;
-  return k >= 1 - 1e-9 ? 1 : std::clamp(k, 0.0, 1.0);
+  return span > 0 ? std::clamp(elapsed / span, 0.0, 1.0) : 1;
 }
 
 float Lerp(float from, float to, double k) {

@@ -114,6 +114,10 @@ TEST_F(EffectsTest, ColorFadeEndsExactlyOnTheEndColour) {
   for (int i = 0; i < 12 && gTransition.threadCount() > 0; ++i) gTransition.update(1000.0 / 60);
   EXPECT_EQ(gTransition.threadCount(), 0u);
   EXPECT_EQ(coin.fill, (engine::Color{0.2f, 0.4f, 0.6f, 0.5f}));
+  // A time whose milliseconds divided back into seconds fall an ulp short of the whole.
+  gEffects::ColorFade("coin", 1.8486, {0.9f, 0.1f, 0.3f}, {0.7f, 0.35f, 0.15f});
+  gTransition.update(1848.6);
+  EXPECT_EQ(coin.fill, (engine::Color{0.7f, 0.35f, 0.15f, 0.5f}));
 }
 
 TEST_F(EffectsTest, ColorFadeOfAListKeepsEachItemsOwnAlphaWithoutAStartAlpha) {

@@ -280,7 +280,10 @@ TEST_F(TransitionTest, AStepMayCancelItselfAndOlderThreads) {
         gTransition.cancel(self);
         gTransition.to("coin", {.time = 100, .y = 50});  // the list grows during the walk
       });
-  Update(3);
+  Update();
+  EXPECT_FLOAT_EQ(item.y, 0);  // the new tween waits for the next update
+  EXPECT_EQ(gTransition.threadCount(), 1u);
+  Update(2);
   EXPECT_FLOAT_EQ(item.x, 0);
   EXPECT_FLOAT_EQ(item.y, 50);
   EXPECT_FALSE(completed);
