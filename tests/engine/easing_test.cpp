@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,10 @@ const Curve kCurves[] = {
     // -2^10(u-1) sin(2 pi (u - 1.075) / 0.3): 90 degrees at a quarter, 30 at half.
     {"InElastic", easing::InElastic, -1 / std::pow(2, 7.5), -0.5 / 32},
 };
+
+void PrintTo(const Curve& curve, std::ostream* out) {
+  *out << curve.name;
+}
 
 class EasingCurve : public ::testing::TestWithParam<Curve> {};
 

@@ -26,7 +26,7 @@ struct FadeColor {
 
   FadeColor(float r, float g, float b) : r(r), g(g), b(b) {}
   FadeColor(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
-  FadeColor(const engine::Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}  // NOLINT: colours convert freely
+  FadeColor(const engine::Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}  // implicit: any colour will do
 };
 
 // The properties that Set writes at once.

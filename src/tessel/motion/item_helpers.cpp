@@ -17,7 +17,7 @@ void SetAlphaNow(std::string_view name, float alpha) {
 
 using StepList = std::shared_ptr<const std::vector<AnimactionStep>>;
 
-void RunStep(StepList steps, std::size_t index, std::string target) {
+void RunStep(const StepList& steps, std::size_t index, const std::string& target) {
   if (index >= steps->size()) return;
   const AnimactionStep& step = (*steps)[index];
   auto endStep = [steps, index, target] {
