@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/registry.h"
-#include "tessel/motion/clock_source.h"
 
 namespace tessel {
 namespace {
@@ -89,7 +89,7 @@ void CheckItemSize(const ItemList& items, float minWidth, float minHeight) {
 
 double CheckTimer() {
   static double previous = 0;
-  const double now = ClockMs();
+  const double now = engine::NowMs();
   const double elapsed = now - previous;
   previous = now;
   return elapsed;

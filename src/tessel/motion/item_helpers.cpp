@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/registry.h"
-#include "tessel/motion/clock_source.h"
 #include "tessel/motion/effects.h"
 
 namespace tessel {
@@ -108,7 +108,7 @@ void AnimactionStart(std::vector<AnimactionStep> steps, std::string_view target)
 }
 
 void gResetTimer() {
-  gTimerMsc = ClockMs();
+  gTimerMsc = engine::NowMs();
   gTimer = gTimerMsc / 1000;
   gPrevTimer = gTimerMsc;
   gDeltaTime = gDeltaTimeMsc = 0;

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/clock.h"
 #include "support/motion_fixture.h"
 #include "tessel/base/globals.h"
-#include "tessel/motion/clock_source.h"
 
 namespace tessel {
 namespace {
@@ -76,14 +76,13 @@ TEST_F(DebugChecksTest, CheckItemSizeReportsItemsUnderTheMinimum) {
 }
 
 TEST_F(DebugChecksTest, CheckTimerGivesTheTimeSinceItsLastCall) {
-  double now = 0;
-  SetClockSource([&] { return now; });
+  engine::SteppedClock clock;
+  const engine::ScopedClock inForce(clock);
   CheckTimer();
-  now = 250;
+  clock.Set(250);
   EXPECT_DOUBLE_EQ(CheckTimer(), 250);
-  now = 260;
+  clock.Advance(10);
   EXPECT_DOUBLE_EQ(CheckTimer(), 10);
-  SetClockSource({});
 }
 
 TEST_F(DebugChecksTest, CheckFunctionObjectInsistsOnANameAndAnObject) {

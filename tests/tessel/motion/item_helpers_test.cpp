@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/clock.h"
 #include "support/motion_fixture.h"
 #include "tessel/base/globals.h"
-#include "tessel/motion/clock_source.h"
 #include "tessel/motion/effects.h"
 
 namespace tessel {
@@ -209,7 +209,8 @@ TEST_F(ItemHelpersTest, AnimactionStartRunsItsStepsOneAfterAnother) {
 }
 
 TEST_F(ItemHelpersTest, ResetTimerRestartsTheFrameStepFromTheClock) {
-  SetClockSource([] { return 12500.0; });
+  const engine::SteppedClock clock(12500);
+  const engine::ScopedClock inForce(clock);
   gDeltaTimeMsc = 16;
   gDeltaTime = 0.016;
   gResetTimer();
@@ -218,7 +219,6 @@ TEST_F(ItemHelpersTest, ResetTimerRestartsTheFrameStepFromTheClock) {
   EXPECT_DOUBLE_EQ(gPrevTimer, 12500);
   EXPECT_DOUBLE_EQ(gDeltaTimeMsc, 0);
   EXPECT_DOUBLE_EQ(gDeltaTime, 0);
-  SetClockSource({});
 }
 
 TEST_F(ItemHelpersTest, ThePauseFlagDoesNotStopTheTweens) {
