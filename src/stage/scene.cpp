@@ -1,0 +1,30 @@
+#include "stage/scene.h"
+
+#include <map>
+
+#include "engine/log.h"
+
+namespace stage {
+namespace {
+
+std::map<std::string, SceneFactory, std::less<>>& Scenes() {
+  static std::map<std::string, SceneFactory, std::less<>> scenes;
+  return scenes;
+}
+
+}  // namespace
+
+void Scene::InitScene() {
+  engine::Log("InitGlobalScene");
+}
+
+void RegisterScene(std::string name, SceneFactory factory) {
+  Scenes()[std::move(name)] = std::move(factory);
+}
+
+const SceneFactory* FindScene(std::string_view name) {
+  const auto it = Scenes().find(name);
+  return it == Scenes().end() ? nullptr : &it->second;
+}
+
+}  // namespace stage
