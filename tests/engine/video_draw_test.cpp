@@ -121,12 +121,12 @@ TEST(VideoDraw, ATreeOfShapesPicturesAndTextLandsOnTheRightPixels) {
   EXPECT_EQ(outside, 0);
 }
 
-TEST(VideoDraw, BlendModesMixAPictureWithWhatLiesBelow) {
+TEST(VideoDraw, BlendModesMixPicturesAndPlainShapesWithWhatLiesBelow) {
   struct Case {
     BlendMode mode;
     int r, g, b;
   };
-  // A (200, 100, 0) picture at alpha 0.5 over grey 128.
+  // (200, 100, 0) at alpha 0.5 over grey 128.
   const Case cases[] = {
       {BlendMode::kNormal, 164, 114, 64},
       {BlendMode::kAdd, 228, 178, 128},
@@ -134,14 +134,25 @@ TEST(VideoDraw, BlendModesMixAPictureWithWhatLiesBelow) {
   };
   TempFolder folder;
   WriteSolidPng(folder / "orange.png", 10, 10, {200, 100, 0, 255});
+  const Color orange{200.f / 255, 100.f / 255, 0, 1};
   for (const Case& c : cases) {
-    HeadlessVideo fixture;
-    fixture.Add(Make<RectShape>(50, 50, Color{128.f / 255, 128.f / 255, 128.f / 255, 1}, 40.f, 40.f));
-    auto picture = Make<Image>(50, 50, kWhite, LoadTexture(folder / "orange.png"));
-    picture->alpha = 0.5f;
-    picture->blend = c.mode;
-    fixture.Add(std::move(picture));
-    EXPECT_THAT(At(fixture.Frame(), 50, 50), IsRgb(c.r, c.g, c.b)) << static_cast<int>(c.mode);
+    for (const char* kind : {"picture", "rect", "circle"}) {
+      HeadlessVideo fixture;
+      fixture.Add(Make<RectShape>(50, 50, Color{128.f / 255, 128.f / 255, 128.f / 255, 1}, 40.f, 40.f));
+      std::unique_ptr<DisplayObject> top;
+      if (kind == std::string("picture")) {
+        top = Make<Image>(50, 50, kWhite, LoadTexture(folder / "orange.png"));
+      } else if (kind == std::string("rect")) {
+        top = Make<RectShape>(50, 50, orange, 10.f, 10.f);
+      } else {
+        top = Make<CircleShape>(50, 50, orange, 5.f);
+      }
+      top->alpha = 0.5f;
+      top->blend = c.mode;
+      fixture.Add(std::move(top));
+      EXPECT_THAT(At(fixture.Frame(), 50, 50), IsRgb(c.r, c.g, c.b))
+          << "mode " << static_cast<int>(c.mode) << ", " << kind;
+    }
   }
 }
 

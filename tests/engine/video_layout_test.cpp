@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/video.h"
 #include "support/headless_video.h"
 
 namespace engine {
@@ -63,6 +69,59 @@ TEST(VideoLayout, AHeadlessVideoDrawsTheDeviceOnlyAndMapsWindowPointsPastTheBars
   EXPECT_FLOAT_EQ(p.x, 100);
   EXPECT_FLOAT_EQ(p.y, 75);
   EXPECT_FLOAT_EQ(video.contentScaleY(), 0.5f);
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (previous_) {
+      setenv(name_, previous_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+TEST(VideoWindow, AWindowDrawsLikeTheHeadlessSurface) {
+  // Without a driver named, SDL's dummy one gives windows without a screen.
+  std::optional<ScopedEnvironment> driver;
+  if (!std::getenv("SDL_VIDEODRIVER")) driver.emplace("SDL_VIDEODRIVER", "dummy");
+  SetLogEcho(false);  // the dummy driver has no accelerated renderer, which is logged
+  Video video({.width = 640, .height = 300});
+  SetLogEcho(true);
+  EXPECT_FALSE(video.headless());
+  EXPECT_EQ(video.deviceRect(), (PixelRect{120, 0, 400, 300}));
+  video.SetContentSize(200, 150);
+  auto rect = std::make_unique<RectShape>(10, 10);
+  rect->x = 100, rect->y = 75, rect->fill = {0, 1, 0, 1};
+  DisplayObject* shown = Stage().Insert(std::move(rect));
+  video.Render();
+  const Pixels pixels = video.ReadPixels();
+  video.Present();
+  Stage().Remove(*shown);
+  FlushRemovals();
+  ASSERT_EQ(pixels.width, 400);
+  EXPECT_EQ(pixels.at(200, 150), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(pixels.at(170, 150), (Rgba8{0, 0, 0, 255}));
+}
+
+TEST(VideoWindow, NoDisplayIsAFatalErrorThatSaysSo) {
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "no-such-display");
+  try {
+    Video video({.width = 640, .height = 480});
+    ADD_FAILURE() << "a video opened without a display";
+  } catch (const FatalError& error) {
+    EXPECT_NE(std::string(error.what()).find("no display"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace
