@@ -30,7 +30,8 @@ std::vector<Slice> bottom2top(float width, int n) {
 
 std::vector<Slice> vertical(float width, float height, std::span<const SliceFraction> bands, bool even) {
   std::vector<Slice> slices;
-  for (const auto& band : bands) slices.push_back({0, band.y * height, width, WholeSize(band.h * height, even)});
+  for (const auto& band : bands)
+    slices.push_back({0, band.y * height, width, WholeSize(band.h * height, even)});
   return slices;
 }
 
@@ -45,7 +46,8 @@ std::vector<Slice> horisontal(float width, float height, std::span<const SliceFr
 std::vector<Slice> slicer(float width, float height, std::span<const SliceFraction> rects, bool even) {
   std::vector<Slice> slices;
   for (const auto& r : rects) {
-    slices.push_back({r.x * width, r.y * height, WholeSize(r.w * width, even), WholeSize(r.h * height, even)});
+    slices.push_back(
+        {r.x * width, r.y * height, WholeSize(r.w * width, even), WholeSize(r.h * height, even)});
   }
   return slices;
 }

@@ -34,8 +34,8 @@ std::vector<Slice> horisontal(float width, float height, std::span<const SliceFr
 std::vector<Slice> slicer(float width, float height, std::span<const SliceFraction> rects, bool even);
 
 // A slicer as an item's animation takes it: the picture's size, the item's slice list and even flag.
-using Slicer = std::function<std::vector<Slice>(float width, float height, std::span<const SliceFraction> slices,
-                                                bool even)>;
+using Slicer = std::function<std::vector<Slice>(float width, float height,
+                                                std::span<const SliceFraction> slices, bool even)>;
 
 // The five slicers in that form; the two growing ones make one frame per pixel row of the height.
 Slicer Top2Bottom();

@@ -10,7 +10,8 @@ namespace tessel {
 FrameSequencer gSequencer;
 
 void FrameSequencer::addSequence(const SequenceDef& definition) {
-  Sequence sequence{.frames = definition.frames, .framesTime = definition.time, .loopCount = definition.loopCount};
+  Sequence sequence{
+      .frames = definition.frames, .framesTime = definition.time, .loopCount = definition.loopCount};
   if (definition.start && definition.count) {
     for (int frame = *definition.start; frame <= *definition.start + *definition.count; ++frame) {
       sequence.frames.push_back(frame);

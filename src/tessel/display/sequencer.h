@@ -108,7 +108,8 @@ namespace gSDK {
 // Positions (from 1) of the frames prefix + "_" + v of an atlas animation, for a sequence's frames. The key
 // is the graphics asset path of folder + "/" + prefix (the prefix alone with an empty folder); the atlas is
 // loaded when it is not registered yet. A name missing from the atlas is left out and logged.
-std::vector<int> GetFrameIndices(std::string_view folder, std::span<const int> numbers, std::string_view prefix);
+std::vector<int> GetFrameIndices(std::string_view folder, std::span<const int> numbers,
+                                 std::string_view prefix);
 // The same for the numbers 1..count.
 std::vector<int> GetFrameIndices(std::string_view folder, int count, std::string_view prefix);
 
