@@ -84,6 +84,7 @@ class Input {
   struct State;
 
  private:
+  Point ToContent(Point window) const;
   std::unique_ptr<State> state_;
 };
 

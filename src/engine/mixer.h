@@ -38,7 +38,8 @@ struct PlayRequest {
 
 class Mixer {
  public:
-  // Opens the mixer. One mixer is open at a time; it is the one CurrentMixer gives.
+  // Opens the mixer. One mixer is open at a time; it is the one CurrentMixer gives. It owns SDL's audio:
+  // the app does not start that itself, or a silent mixer could end up holding the real device.
   explicit Mixer(const MixerOptions& options = {});
   ~Mixer();
   Mixer(const Mixer&) = delete;
@@ -76,6 +77,7 @@ class Mixer {
   void PauseAll();
   void ResumeAll();
   void StopAll();
+  void FadeOutAll(double ms);
 
   // Volumes 0..1; values outside are clamped.
   void SetVolume(int channel, float volume);
@@ -87,11 +89,9 @@ class Mixer {
   // the last call, in the order the plays ended.
   void Update();
 
-  struct Backend;
+  struct State;
 
  private:
-  struct Channel;
-  struct State;
   std::unique_ptr<State> state_;
 };
 

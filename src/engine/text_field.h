@@ -47,6 +47,7 @@ class TextField final : public DisplayObject {
   // "deleteBack", "deleteForward" and "enter".
   void Insert(std::string_view utf8);
   bool HandleKey(std::string_view keyName);
+  static bool IsEditingKey(std::string_view keyName);
 
   bool HasFocus() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,14 +19,21 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   SDL_Texture* native() const { return native_; }
+  // Unique for the run, unlike the address, which a later texture may reuse.
+  std::uint64_t serial() const { return serial_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   float scale() const { return scale_; }
   float width() const { return static_cast<float>(pixelWidth_) / scale_; }
   float height() const { return static_cast<float>(pixelHeight_) / scale_; }
 
+  // Called as a renderer goes, which frees its textures with it: every texture forgets its handle, so that
+  // pictures still held elsewhere draw nothing instead of touching freed memory.
+  static void ForgetAllHandles();
+
  private:
   SDL_Texture* native_;
+  std::uint64_t serial_;
   int pixelWidth_, pixelHeight_;
   float scale_;
 };

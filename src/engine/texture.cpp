@@ -1,0 +1,37 @@
+#include "engine/texture.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+
+namespace engine {
+namespace {
+
+std::unordered_set<Texture*>& LiveTextures() {
+  static std::unordered_set<Texture*> textures;
+  return textures;
+}
+
+std::uint64_t next_serial = 1;
+
+}  // namespace
+
+Texture::Texture(SDL_Texture* native, int w, int h, float scale)
+    : native_(native),
+      serial_(next_serial++),
+      pixelWidth_(w),
+      pixelHeight_(h),
+      scale_(scale > 0 ? scale : 1) {
+  LiveTextures().insert(this);
+}
+
+Texture::~Texture() {
+  LiveTextures().erase(this);
+  if (native_) SDL_DestroyTexture(native_);
+}
+
+void Texture::ForgetAllHandles() {
+  for (Texture* texture : LiveTextures()) texture->native_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/video.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/screenshot.h"
+
+namespace engine {
+
+Video::VideoSubsystem::~VideoSubsystem() {
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Video::WindowCloser::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+
+void Video::SurfaceFreer::operator()(SDL_Surface* surface) const {
+  SDL_FreeSurface(surface);
+}
+
+Video::Video(const VideoOptions& options) : shape_(options.device) {
+  if (Renderer::Current()) Fatal("The game's video was opened twice");
+  SDL_Renderer* native = nullptr;
+  if (options.headless) {
+    windowWidth_ = outputWidth_ = std::max(1, options.width);
+    windowHeight_ = outputHeight_ = std::max(1, options.height);
+    const PixelRect device = DeviceRect(outputWidth_, outputHeight_, shape_);
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, device.width), std::max(1, device.height),
+                                                  32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface_) Fatal(fmt::format("Cannot make the picture to draw the game into: {}", SDL_GetError()));
+    native = SDL_CreateSoftwareRenderer(surface_.get());
+    if (!native) Fatal(fmt::format("Cannot draw the game without a window: {}", SDL_GetError()));
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Fatal(fmt::format("The game found no display to open its window on ({}).", SDL_GetError()));
+    }
+    subsystem_.started = true;
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, options.width), std::max(1, options.height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fatal(fmt::format("The game could not open its window ({}).", SDL_GetError()));
+    native = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!native) {
+      Log("No accelerated renderer ({}); drawing in software", SDL_GetError());
+      native = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!native) Fatal(fmt::format("The game could not draw into its window ({}).", SDL_GetError()));
+  }
+  renderer_ = std::make_unique<Renderer>(native);
+  UpdateDevice();
+  // One content unit per device pixel until the layer above chooses its content size.
+  SetContentSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+}
+
+Video::~Video() = default;
+
+void Video::UpdateDevice() {
+  if (window_) {
+    SDL_GetWindowSize(window_.get(), &windowWidth_, &windowHeight_);
+    SDL_GetRendererOutputSize(renderer_->native(), &outputWidth_, &outputHeight_);
+  }
+  device_ = DeviceRect(outputWidth_, outputHeight_, shape_);
+  mapping_ = ContentMapping(device_, mapping_.contentWidth(), mapping_.contentHeight());
+  renderer_->SetPixelScale(mapping_.pixelsPerUnit());
+}
+
+void Video::SetContentSize(float width, float height) {
+  mapping_ = ContentMapping(device_, width, height);
+  renderer_->SetPixelScale(mapping_.pixelsPerUnit());
+}
+
+Point Video::WindowToContent(Point window) const {
+  // With a high-density display the window's units are larger than its pixels.
+  const float sx = windowWidth_ > 0 ? static_cast<float>(outputWidth_) / static_cast<float>(windowWidth_) : 1;
+  const float sy =
+      windowHeight_ > 0 ? static_cast<float>(outputHeight_) / static_cast<float>(windowHeight_) : 1;
+  return mapping_.WindowPixelsToContent({window.x * sx, window.y * sy});
+}
+
+void Video::HandleWindowResize() {
+  if (window_) UpdateDevice();
+}
+
+void Video::SetFullscreen(bool fullscreen) {
+  if (!window_) return;
+  if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log("Cannot change the window mode: {}", SDL_GetError());
+  }
+  UpdateDevice();
+}
+
+bool Video::IsFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Video::SetVsync(bool on) {
+  if (SDL_RenderSetVSync(renderer_->native(), on ? 1 : 0) != 0)
+    Log("Cannot change vsync: {}", SDL_GetError());
+}
+
+void Video::Render() {
+  // The headless surface is the device alone; a window also holds the bars beside it.
+  const PixelRect viewport = window_ ? device_ : PixelRect{0, 0, device_.width, device_.height};
+  renderer_->BeginFrame(viewport);
+  renderer_->DrawObject(Stage(), DrawContext{mapping_.ContentToDevice(), 1});
+}
+
+void Video::Present() {
+  SDL_RenderPresent(renderer_->native());
+  renderer_->EndFrame();
+}
+
+Pixels Video::ReadPixels() {
+  return renderer_->ReadPixels();
+}
+
+bool Video::SaveScreenshot(const std::string& path) {
+  return SavePng(ReadPixels(), path);
+}
+
+}  // namespace engine

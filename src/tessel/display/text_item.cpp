@@ -1,0 +1,98 @@
+#include "tessel/display/text_item.h"
+
+#include <cmath>
+
+#include "engine/log.h"
+#include "tessel/display/game_window_content.h"
+#include "tessel/display/text_item_label.h"
+
+namespace tessel {
+namespace {
+
+bool IsOdd(float size) {
+  return std::fmod(size, 2.f) != 0;
+}
+
+engine::TextAlign HorizontalAlign(int flags) {
+  if (flags & kHAlignCenter) return engine::TextAlign::kCenter;
+  if (flags & kHAlignRight) return engine::TextAlign::kRight;
+  return engine::TextAlign::kLeft;
+}
+
+// Only a vertically centred text fits its height to the text; top and bottom both give a box from the top.
+bool IsVerticallyCentred(int flags) {
+  return (flags & kVAlignCenter) != 0;
+}
+
+engine::Text* FindText(std::string_view name) {
+  engine::DisplayObject* object = gSDK::GetObject(name);
+  return object && object->kind() == engine::DisplayObject::Kind::kText ? static_cast<engine::Text*>(object)
+                                                                        : nullptr;
+}
+
+}  // namespace
+
+float PixelSnapOffset(float size) {
+  return IsOdd(size) ? 0.5f : 0.f;
+}
+
+float Resnap(float coordinate, float size) {
+  const float whole = std::trunc(coordinate);
+  const float fraction = coordinate - whole;
+  if (IsOdd(size) && fraction == 0) return coordinate + 0.5f;
+  if (!IsOdd(size) && (fraction == 0.5f || fraction == -0.5f)) return whole;
+  return coordinate;
+}
+
+std::unique_ptr<engine::DisplayObject> Text(const TextDesc& desc) {
+  if (desc.name.empty()) engine::Fatal("Text without name");
+  if (!desc.font.face) engine::Log("Text: Undefined font name in '{}'", desc.name);
+
+  auto text = std::make_unique<engine::Text>();
+  text->SetFont(FontFile(desc.font.face), desc.font.size);
+  text->SetWrap(desc.w.value_or(gContentArea.width), HorizontalAlign(desc.flags));
+  text->SetBoxHeight(IsVerticallyCentred(desc.flags) ? 0 : desc.h.value_or(gContentArea.height));
+  text->SetText(desc.label.empty() ? std::string() : LocalisedLabel(desc.label));
+
+  text->x = desc.x + PixelSnapOffset(text->width());
+  text->y = desc.y + desc.font.offset + PixelSnapOffset(text->height());
+  text->rotation = desc.rotation;
+  text->visible = desc.visible;
+  text->fill = desc.font.color;
+  text->name = desc.name;
+
+  auto fields = std::make_unique<TextFields>();
+  fields->init_pos_x = desc.x;
+  fields->init_pos_y = desc.y;
+  fields->w = desc.w;
+  fields->h = desc.h;
+  fields->color = desc.font.color;
+  fields->align = HorizontalAlign(desc.flags);
+  text->attachment = std::move(fields);
+
+  gSDK::AddObject(desc.name, text.get());
+  return text;
+}
+
+void SetLabel(std::string_view name, std::string_view label) {
+  engine::Text* text = FindText(name);
+  if (!text) {
+    engine::Log("SetLabel: Unknown window name '{}'", name);
+    return;
+  }
+  text->SetText(std::string(label));
+  text->x = Resnap(text->x, text->width());
+  text->y = Resnap(text->y, text->height());
+}
+
+void SetAlignment(std::string_view name, int flags) {
+  engine::Text* text = FindText(name);
+  if (!text) {
+    engine::Log("SetAlignment: Unknown window name '{}'", name);
+    return;
+  }
+  text->SetWrap(text->wrapWidth(), HorizontalAlign(flags));
+  if (auto* fields = FieldsAs<TextFields>(*text)) fields->align = HorizontalAlign(flags);
+}
+
+}  // namespace tessel

@@ -1,0 +1,116 @@
+#include "tessel/motion/debug_checks.h"
+
+#include <fmt/format.h>
+
+#include "engine/log.h"
+#include "tessel/base/globals.h"
+#include "tessel/display/registry.h"
+#include "tessel/motion/clock_source.h"
+
+namespace tessel {
+namespace {
+
+// An item's rectangle in its parent's coordinates, centred on its position, at its own size.
+engine::Bounds CentredRect(const engine::DisplayObject& object) {
+  const float halfWidth = object.width() / 2, halfHeight = object.height() / 2;
+  return {object.x - halfWidth, object.y - halfHeight, object.x + halfWidth, object.y + halfHeight};
+}
+
+bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// Splits a path at its first "/": the window before it (empty without one), the item after it.
+std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
+  const auto slash = path.find('/');
+  if (slash == std::string_view::npos) return {{}, path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool ExistsIn(std::string_view window, std::string_view item) {
+  const engine::DisplayObject* object = gSDK::GetObject(item);
+  if (!object) return false;
+  if (window.empty()) return true;
+  const engine::DisplayObject* group = gSDK::GetObject(window);
+  for (const engine::DisplayObject* o = object->parent(); o; o = o->parent()) {
+    if (o == group) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CheckIntegrity(std::string_view label, const std::vector<std::string>& items, std::string_view window) {
+  if (!dDebug) return;
+  for (const std::string& item : items) {
+    if (!ExistsIn(window, item)) engine::Fatal(fmt::format("{} integrity error: {}/{}", label, window, item));
+  }
+}
+
+void CheckIntegrity(std::string_view label, std::string_view item, std::string_view window) {
+  CheckIntegrity(label, std::vector<std::string>{std::string(item)}, window);
+}
+
+void CheckImageScreen(std::string_view label, std::string_view window,
+                      const std::vector<std::string>& items) {
+  if (!dDebug) return;
+  constexpr float kMargin = 32;
+  for (const std::string& item : items) {
+    const engine::DisplayObject* object = gSDK::GetObject(item);
+    if (!object) continue;
+    const engine::Bounds rect = CentredRect(*object);
+    if (rect.xMin < kMargin || rect.xMax > gContentArea.width + kMargin || rect.yMin < gContentArea.originY ||
+        rect.yMax > gContentArea.height) {
+      engine::Log("{} Image out of screen: {}/{}", label, window, item);
+    }
+  }
+}
+
+void CheckItemIntersection(const std::vector<std::string>& paths) {
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const auto [window, item] = SplitPath(paths[i]);
+    const engine::DisplayObject* a = gSDK::GetObject(item);
+    if (!a) continue;
+    for (std::size_t j = i + 1; j < paths.size(); ++j) {
+      const auto [otherWindow, otherItem] = SplitPath(paths[j]);
+      if (otherWindow != window) continue;
+      const engine::DisplayObject* b = gSDK::GetObject(otherItem);
+      if (b && Overlap(CentredRect(*a), CentredRect(*b))) {
+        engine::Log("Items intersected: {}, {}", paths[i], paths[j]);
+      }
+    }
+  }
+}
+
+void CheckItemSize(const std::vector<std::string>& items, float minWidth, float minHeight) {
+  for (const std::string& item : items) {
+    const engine::DisplayObject* object = gSDK::GetObject(item);
+    if (object && (object->width() < minWidth || object->height() < minHeight)) {
+      engine::Log("Item is too small: {}", item);
+    }
+  }
+}
+
+void CheckItemSize(std::string_view item, float minWidth, float minHeight) {
+  CheckItemSize(std::vector<std::string>{std::string(item)}, minWidth, minHeight);
+}
+
+double CheckTimer() {
+  static double previous = 0;
+  const double now = ClockMs();
+  const double elapsed = now - previous;
+  previous = now;
+  return elapsed;
+}
+
+namespace gSDK {
+
+engine::DisplayObject& CheckFunctionObject(std::string_view fname, std::string_view name) {
+  if (name.empty()) engine::Fatal(fmt::format("Calling function: {} for undefined object", fname));
+  engine::DisplayObject* object = GetObject(name);
+  if (!object) engine::Fatal(fmt::format("{}: Unknown window name '{}'", fname, name));
+  return *object;
+}
+
+}  // namespace gSDK
+}  // namespace tessel

@@ -1,0 +1,236 @@
+#include "tessel/motion/effects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "tessel/display/registry.h"
+
+namespace tessel::gEffects {
+namespace {
+
+double Ms(double seconds) {
+  return seconds * 1000;
+}
+
+// The fraction of a span that has passed, clamped to 0..1. The engine hands onRun milliseconds divided
+// by 1000, so a time that reached the span in milliseconds may fall a rounding error short of it in
+// seconds; that still counts as the end, so that the last step lands exactly on the end value.
+double Progress(double elapsed, double span) {
+  if (span <= 0) return 1;
+  const double k = elapsed / span;
+  return k >= 1 - 1e-9 ? 1 : std::clamp(k, 0.0, 1.0);
+}
+
+float Lerp(float from, float to, double k) {
+  return static_cast<float>(std::lerp(double{from}, double{to}, k));
+}
+
+struct Position {
+  float x = 0, y = 0;
+};
+
+// Where the item stands now; the origin when it is not registered (its tween then writes nothing).
+Position PositionOf(std::string_view item) {
+  const engine::DisplayObject* object = gSDK::GetObject(item);
+  return object ? Position{object->x, object->y} : Position{};
+}
+
+void SetAlphaNow(std::string_view item, float alpha) {
+  if (engine::DisplayObject* object = gSDK::GetObject(item)) object->alpha = alpha;
+}
+
+// The parabola y = a x^2 + b x + c through three points of distinct x.
+struct Parabola {
+  double a = 0, b = 0, c = 0;
+
+  static Parabola Through(Position p1, Position p2, Position p3) {
+    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
+    const double denominator = (x1 - x2) * (x1 - x3) * (x2 - x3);
+    return {(x3 * (y2 - y1) + x2 * (y1 - y3) + x1 * (y3 - y2)) / denominator,
+            (x3 * x3 * (y1 - y2) + x2 * x2 * (y3 - y1) + x1 * x1 * (y2 - y3)) / denominator,
+            (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / denominator};
+  }
+  double ValueAt(double x) const { return (a * x + b) * x + c; }
+};
+
+// The tween that ZoomFrom and ZoomInOut run: scaled by 2 - z, shifted by fractions of half the size.
+TweenParams ZoomedValues(std::string_view item, float zx, float zy, float fx, float fy) {
+  const engine::DisplayObject* object = gSDK::GetObject(item);
+  const float width = object ? object->width() : 0, height = object ? object->height() : 0;
+  const Position at = PositionOf(item);
+  return {.x = at.x + fx * width / 2, .y = at.y + fy * height / 2, .xScale = 2 - zx, .yScale = 2 - zy};
+}
+
+void ColorFadeItems(std::vector<std::string> items, double seconds, FadeColor from, FadeColor to) {
+  auto targets = std::make_shared<const std::vector<std::string>>(std::move(items));
+  gTransition.performWithDelay(Ms(seconds), {}, 1, [targets, seconds, from, to](double elapsed) {
+    const double k = Progress(elapsed, seconds);
+    for (const std::string& name : *targets) {
+      engine::DisplayObject* object = gSDK::GetObject(name);
+      if (!object) continue;
+      // A start without alpha keeps the item's own; an end without one holds the start's.
+      const float alpha = from.a ? Lerp(*from.a, to.a.value_or(*from.a), k) : object->fill.a;
+      object->fill = {Lerp(from.r, to.r, k), Lerp(from.g, to.g, k), Lerp(from.b, to.b, k), alpha};
+    }
+  });
+}
+
+}  // namespace
+
+ThreadId Add(std::string_view item, TweenParams params, Done onComplete, Running onRun) {
+  params.onComplete = std::move(onComplete);
+  params.onRun = std::move(onRun);
+  return gTransition.to(item, std::move(params));
+}
+
+void CancelTransition(std::string_view item) {
+  gTransition.cancelThread(item);
+}
+
+void CompleteTransition(std::string_view item) {
+  gTransition.completeThread(item);
+}
+
+void PauseTransition(std::string_view item, bool paused) {
+  gTransition.pauseThread(item, paused);
+}
+
+void Set(std::string_view item, const ItemProperties& properties) {
+  engine::DisplayObject* object = gSDK::GetObject(item);
+  if (!object) return;
+  if (properties.alpha) object->alpha = *properties.alpha;
+  if (properties.x) object->x = *properties.x;
+  if (properties.y) object->y = *properties.y;
+  if (properties.xScale) object->xScale = *properties.xScale;
+  if (properties.yScale) object->yScale = *properties.yScale;
+  if (properties.rotation) object->rotation = *properties.rotation;
+}
+
+void Fade(std::string_view item, double seconds, std::optional<float> fromAlpha, std::optional<float> toAlpha,
+          double delay, Done onComplete, engine::Easing easing, Running onRun) {
+  if (fromAlpha) SetAlphaNow(item, *fromAlpha);
+  Add(item, {.time = Ms(seconds), .delay = Ms(delay), .transition = easing, .alpha = toAlpha},
+      std::move(onComplete), std::move(onRun));
+}
+
+void FadeIn(std::string_view item, double seconds, float toAlpha, std::optional<float> fromAlpha,
+            double delay) {
+  Fade(item, seconds, fromAlpha, toAlpha, delay);
+}
+
+void FadeOut(std::string_view item, double seconds, float toAlpha, std::optional<float> fromAlpha,
+             double delay) {
+  Fade(item, seconds, fromAlpha, toAlpha, delay);
+}
+
+void FadeInOut(std::string_view item, double seconds, float peak, float base, double delay, Done onComplete) {
+  SetAlphaNow(item, base);
+  const double half = seconds * 500;
+  Add(item, {.time = half, .delay = delay * 500, .alpha = peak},
+      [name = std::string(item), half, base, onComplete = std::move(onComplete)] {
+        Add(name, {.time = half, .alpha = base}, onComplete);
+      });
+}
+
+void FadeInOutEx(std::string_view item, double seconds, float peak, float base) {
+  FadeInOut(item, seconds, peak, base);
+}
+
+void ColorFade(std::string_view item, double seconds, FadeColor from, FadeColor to) {
+  ColorFadeItems({std::string(item)}, seconds, from, to);
+}
+
+void ColorFade(const std::vector<std::string>& items, double seconds, FadeColor from, FadeColor to) {
+  ColorFadeItems(items, seconds, from, to);
+}
+
+void Move(std::string_view item, double seconds, float dx, float dy, engine::Easing easing, Done onComplete,
+          double delay, Running onRun) {
+  const Position at = PositionOf(item);
+  Add(item, {.time = Ms(seconds), .delay = Ms(delay), .transition = easing, .x = at.x + dx, .y = at.y + dy},
+      std::move(onComplete), std::move(onRun));
+}
+
+void MoveTo(std::string_view item, double seconds, float x, float y, engine::Easing easing, Done onComplete,
+            double delay, Running onRun) {
+  Add(item, {.time = Ms(seconds), .delay = Ms(delay), .transition = easing, .x = x, .y = y},
+      std::move(onComplete), std::move(onRun));
+}
+
+void ParabolicMove(std::string_view item, double seconds, float dx, float dy, float height,
+                   engine::Easing easing, Done onComplete, double delay) {
+  const Position start = PositionOf(item);
+  const Position end{start.x + dx, start.y + dy};
+  const bool vertical = start.x == end.x;
+  const Parabola path =
+      vertical ? Parabola{} : Parabola::Through(start, {(start.x + end.x) / 2, end.y - height}, end);
+  // A tween without properties carries the time and the completion; the path is written by its onRun.
+  Add(item, {.time = Ms(seconds), .delay = Ms(delay)}, std::move(onComplete),
+      [name = std::string(item), seconds, delay, easing, start, end, vertical, path](double elapsed) {
+        if (elapsed < delay) return;
+        engine::DisplayObject* object = gSDK::GetObject(name);
+        if (!object) return;
+        const double e = engine::EaseFactor(easing, Progress(elapsed - delay, seconds));
+        object->x = Lerp(start.x, end.x, e);
+        object->y = vertical ? Lerp(start.y, end.y, e) : static_cast<float>(path.ValueAt(object->x));
+      });
+}
+
+void Scale(std::string_view item, double seconds, float xScale, float yScale, float dx, float dy,
+           engine::Easing easing, Done onComplete, double delay, Running onRun) {
+  const Position at = PositionOf(item);
+  Add(item,
+      {.time = Ms(seconds),
+       .delay = Ms(delay),
+       .transition = easing,
+       .x = at.x + dx,
+       .y = at.y + dy,
+       .xScale = xScale,
+       .yScale = yScale},
+      std::move(onComplete), std::move(onRun));
+}
+
+void Zoom(std::string_view item, double seconds, float zx, float zy, float dx, float dy,
+          engine::Easing easing, Done onComplete, double delay) {
+  Scale(item, seconds, 2 - zx, 2 - zy, dx, dy, easing, std::move(onComplete), delay);
+}
+
+void ZoomFrom(std::string_view item, double seconds, float zx, float zy, float fx, float fy) {
+  TweenParams params = ZoomedValues(item, zx, zy, fx, fy);
+  params.time = Ms(seconds);
+  gTransition.from(item, std::move(params));
+}
+
+void ZoomInOut(std::string_view item, double seconds, float zx, float zy, float fx, float fy, double delay) {
+  // Both phases start now, so that the way back ends where the item stands now; the second waits out
+  // the first in its delay. Started only when the first ends, it would take the zoomed values as its
+  // end and never come back.
+  TweenParams out = ZoomedValues(item, zx, zy, fx, fy);
+  TweenParams back = out;
+  out.time = back.time = seconds * 500;
+  out.delay = delay * 500;
+  back.delay = out.delay + out.time;
+  gTransition.to(item, std::move(out));
+  gTransition.from(item, std::move(back));
+}
+
+void Rotate(std::string_view item, double seconds, float angle, engine::Easing easing, Done onComplete,
+            double delay, Running onRun) {
+  const engine::DisplayObject* object = gSDK::GetObject(item);
+  const float rotation = object ? object->rotation : 0;
+  Add(item, {.time = Ms(seconds), .delay = Ms(delay), .transition = easing, .rotation = rotation + angle},
+      std::move(onComplete), std::move(onRun));
+}
+
+void RotateTo(std::string_view item, double seconds, float angle, engine::Easing easing, Done onComplete) {
+  Add(item, {.time = Ms(seconds), .transition = easing, .rotation = angle}, std::move(onComplete));
+}
+
+void Hide(std::string_view item, double seconds, float alpha, float scale, engine::Easing easing,
+          Done onComplete) {
+  Add(item, {.time = Ms(seconds), .transition = easing, .alpha = alpha, .xScale = scale, .yScale = scale},
+      std::move(onComplete));
+}
+
+}  // namespace tessel::gEffects
