@@ -8,9 +8,9 @@
 
 #include "engine/display_object.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/item_touch.h"
+#include "tessel/display/game_window.h"
+#include "tessel/display/game_window_content.h"
 #include "tessel/display/registry.h"
-#include "tessel/display/sdk_content.h"
 
 namespace tessel::builders {
 

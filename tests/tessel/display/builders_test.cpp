@@ -4,6 +4,7 @@
 
 #include "items_fixture.h"
 #include "tessel/base/globals.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/registry.h"
 
 namespace tessel {
@@ -88,6 +89,33 @@ TEST_F(Builders, BuildersWithoutTheirRequiredKeysBuildNothing) {
   EXPECT_EQ(log.lines(),
             (std::vector<std::string>{"RectItem without name", "LineItem without name",
                                       "WARNING: CircleItem without name", "LineItem without points: stub"}));
+}
+
+engine::TouchEvent At(engine::TouchPhase phase, float x, float y) {
+  return {.phase = phase, .id = 0, .point = {x, y}, .start = {x, y}};
+}
+
+TEST_F(Builders, AnItemsOwnTouchHandlersGoInsteadOfTheScenesHooks) {
+  std::vector<std::string> calls;
+  TGameWindow.OnClick = TGameWindow.OnMouseUp = [&] { return calls.emplace_back("hook"), true; };
+  Show(RectItem({.name = "lever",
+                 .w = 100,
+                 .h = 100,
+                 .command = [&] { return calls.emplace_back("command"), true; },
+                 .touchRelease = [&] { return calls.emplace_back("release"), true; },
+                 .slide = [&](float x, float y) { calls.push_back(fmt::format("slide {} {}", x, y)); }}));
+  engine::DispatchTouch(At(engine::TouchPhase::kBegan, 50, 50));
+  engine::DispatchTouch(At(engine::TouchPhase::kMoved, 60, 70));
+  engine::DispatchTouch(At(engine::TouchPhase::kEnded, 60, 70));
+  EXPECT_EQ(calls, (std::vector<std::string>{"command", "slide 60 70", "release"}));
+  EXPECT_EQ(gGameWindow.OnClick, "");
+}
+
+TEST_F(Builders, AnInvisibleTriggerReportsItsNameToTheScene) {
+  TGameWindow.OnClick = [] { return true; };
+  Show(RectItem({.name = "catch", .w = 1366, .h = 768, .trigger = true}));
+  engine::DispatchTouch(At(engine::TouchPhase::kBegan, 1300, 700));
+  EXPECT_EQ(gGameWindow.OnClick, "catch");
 }
 
 }  // namespace

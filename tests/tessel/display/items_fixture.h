@@ -15,9 +15,9 @@
 #include "engine/display_object.h"
 #include "engine/log.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/item_touch.h"
+#include "tessel/display/game_window.h"
+#include "tessel/display/game_window_content.h"
 #include "tessel/display/registry.h"
-#include "tessel/display/sdk_content.h"
 
 namespace tessel::testing {
 
@@ -59,7 +59,8 @@ class ItemsTest : public ::testing::Test {
     }
     engine::FlushRemovals();
     gContentArea = {};
-    gItemTouchRouting = {};
+    TGameWindow.OnClick = TGameWindow.OnMouseUp = {};
+    TGameWindow.LockListeners(false);
     gGameWindow = {};
   }
 
