@@ -22,15 +22,15 @@ namespace tessel {
 // A window's children, already built, in list order (the first at the bottom). Written as a braced list,
 // `{GameItem(...), Bitmap(...)}`, the builders run in that order, as a name's first registration and
 // the numbering of nameless windows need; null entries (failed builders) are skipped.
-class ItemList {
+class ChildList {
  public:
   using Object = std::unique_ptr<engine::DisplayObject>;
 
-  ItemList() = default;
-  ItemList(std::vector<Object> items) : items_(std::move(items)) {}  // NOLINT(google-explicit-constructor)
+  ChildList() = default;
+  ChildList(std::vector<Object> items) : items_(std::move(items)) {}  // NOLINT(google-explicit-constructor)
   template <class... Objects>
   requires(sizeof...(Objects) > 0 && (std::convertible_to<Objects&&, Object> && ...))
-      ItemList(Objects&&... objects) {  // NOLINT(google-explicit-constructor)
+      ChildList(Objects&&... objects) {  // NOLINT(google-explicit-constructor)
     items_.reserve(sizeof...(objects));
     (items_.push_back(std::forward<Objects>(objects)), ...);
   }
@@ -57,7 +57,7 @@ struct WindowDesc {
   bool visible = true;
   std::optional<float> w, h;  // kMax is the content size
   bool container = false;     // a clipping container, twice w x h
-  ItemList children;
+  ChildList children;
 };
 
 struct GameItemDesc {
