@@ -11,7 +11,7 @@ namespace tessel::testing {
 GameWindowFixture::GameWindowFixture()
     : listener_([this](std::string_view line) { logged_.emplace_back(line); }) {
   engine::SetLogEcho(false);
-  SetPictureSource([this](const std::string& path, ImageRoot) -> std::shared_ptr<engine::Texture> {
+  SetPictureSource([this](const std::string& path, engine::Directory) -> std::shared_ptr<engine::Texture> {
     const auto it = pictures_.find(path);
     if (it == pictures_.end()) return nullptr;
     return std::make_shared<engine::Texture>(nullptr, it->second.first, it->second.second, 1.f);

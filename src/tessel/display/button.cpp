@@ -67,8 +67,8 @@ ButtonInput InputOf(engine::TouchPhase phase) {
   return ButtonInput::kCancelled;
 }
 
-engine::ObjectRef<> AddImage(engine::Group& button, const std::string& path, ImageRoot root, bool shown,
-                             bool hoverTarget) {
+engine::ObjectRef<> AddImage(engine::Group& button, const std::string& path, engine::Directory root,
+                             bool shown, bool hoverTarget) {
   auto image = LoadWidgetImage(path + ".png", root);
   image->visible = shown;
   if (hoverTarget) {
@@ -111,8 +111,8 @@ void BuildToggle(engine::Group& button, ButtonFields& fields, const ButtonDesc& 
   constexpr std::size_t kPathOf[] = {0, 2, 1, 3};
   for (std::size_t i = 0; i < 4; ++i) {
     if (kPathOf[i] < desc.graphics.size()) {
-      fields.images[i] =
-          AddImage(button, GraphicsAsset(desc.graphics[kPathOf[i]]), ImageRoot::kResources, i == 0, false);
+      fields.images[i] = AddImage(button, GraphicsAsset(desc.graphics[kPathOf[i]]),
+                                  engine::Directory::kResources, i == 0, false);
     }
   }
   if (!desc.label.empty()) LayOutToggleLabel(button, fields, desc, LocalisedLabel(desc.label));
