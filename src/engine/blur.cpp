@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 std::vector<float> Kernel(float size, float sigma) {
-  const int radius = std::max(0, static_cast<int>(size / 2));
+  // At most `size` taps: a radius of (size - 1) / 2 each way.
+  const int radius = std::max(0, static_cast<int>((size - 1) / 2));
   if (sigma <= 0) sigma = std::max(0.5f, static_cast<float>(radius) / 2);
   std::vector<float> weights(static_cast<std::size_t>(2 * radius + 1));
   float total = 0;

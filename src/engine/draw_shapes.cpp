@@ -29,8 +29,11 @@ void RectShape::Draw(Renderer& renderer, const DrawContext& context) const {
   const Rgba8 color = VertexColor(fill, context.alpha);
   const std::array<Point, 4> corners{m.Apply({box.xMin, box.yMin}), m.Apply({box.xMax, box.yMin}),
                                      m.Apply({box.xMax, box.yMax}), m.Apply({box.xMin, box.yMax})};
-  std::array<Vertex, 4> quad;
-  for (std::size_t i = 0; i < 4; ++i) quad[i] = {corners[i].x, corners[i].y, color, 0, 0};
+  // Whole texture coordinates, though the white texel is the same everywhere: the software renderer draws
+  // a quad with a degenerate texture area without its blend mode.
+  const std::array<Vertex, 4> quad{
+      Vertex{corners[0].x, corners[0].y, color, 0, 0}, Vertex{corners[1].x, corners[1].y, color, 1, 0},
+      Vertex{corners[2].x, corners[2].y, color, 1, 1}, Vertex{corners[3].x, corners[3].y, color, 0, 1}};
   renderer.DrawQuads(nullptr, quad, blend);
 }
 

@@ -76,7 +76,8 @@ class Input {
   void CloseRequested();
   void LowMemory();
 
-  // Delivers what arrived since the last call, in order. Events raised meanwhile wait for the next call.
+  // Delivers what arrived since the last call, in order, and frees what the handlers removed after each
+  // event (FlushRemovals). Events raised meanwhile wait for the next call. The app calls it once a frame.
   void Deliver();
 
   bool IsSuspended() const;

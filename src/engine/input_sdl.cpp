@@ -103,9 +103,12 @@ void Input::HandleSystemEvent(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           return WindowResized(event.window.data1, event.window.data2);
+        // Window managers differ in which of these they send; suspend and resume come once either way.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           return WindowMinimized();
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
           return WindowRestored();
         case SDL_WINDOWEVENT_FOCUS_LOST:
           return FocusLost();

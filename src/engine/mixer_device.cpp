@@ -72,7 +72,9 @@ Device::~Device() {
 }
 
 std::optional<Decoded> Device::Load(const std::filesystem::path& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The file is opened and closed here: SDL_mixer 2.6 does not close it for a file it cannot decode.
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
   if (!chunk) {
     Log("Cannot load the sound '{}': {}", path.string(), Mix_GetError());
     return std::nullopt;

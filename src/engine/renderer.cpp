@@ -79,9 +79,15 @@ Renderer::Renderer(SDL_Renderer* native) : native_(native), generation_(next_gen
   SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
   clips_.reserve(16);
   current = this;
+  // Plain colour is drawn as a tint of white: the software renderer ignores blending for untextured
+  // triangles, and one path for both keeps every renderer alike.
+  Pixels white(1, 1);
+  white.at(0, 0) = {255, 255, 255, 255};
+  white_ = MakeTexture(white, 1);
 }
 
 Renderer::~Renderer() {
+  white_.reset();
   blurred_.clear();
   premultiplied_.clear();
   textRuns_.clear();
@@ -97,11 +103,10 @@ Renderer* Renderer::Current() {
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices, BlendMode blend) {
   if (vertices.empty()) return;
-  SDL_Texture* native = nullptr;
-  if (texture) {
-    native = NeedsPremultiplied(blend) ? PremultipliedTwin(*texture) : texture->native();
-    if (!native) return;
-  }
+  if (!texture) texture = white_.get();
+  if (!texture) return;
+  SDL_Texture* const native = NeedsPremultiplied(blend) ? PremultipliedTwin(*texture) : texture->native();
+  if (!native) return;
   if (NeedsPremultiplied(blend)) {
     premultipliedVertices_.assign(vertices.begin(), vertices.end());
     for (Vertex& v : premultipliedVertices_) {
@@ -112,18 +117,14 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
     }
     vertices = premultipliedVertices_;
   }
-  const SDL_BlendMode mode = SdlBlend(blend, customBlend_);
-  if (native) {
-    SDL_SetTextureBlendMode(native, mode);
-  } else {
-    SDL_SetRenderDrawBlendMode(native_, mode);
-  }
+  SDL_SetTextureBlendMode(native, SdlBlend(blend, customBlend_));
   SDL_RenderGeometry(native_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
 }
 
 void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {
+  if (!texture && software_ && !clips_.empty()) vertices = CutPlainQuadsToClip(vertices);
   const std::size_t quads = vertices.size() / 4;
   if (quads == 0) return;
   // The index pattern is the same for every quad, so the list only ever grows.
@@ -133,6 +134,33 @@ void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertice
   }
   DrawTriangles(texture, vertices.first(quads * 4), std::span<const int>(quadIndices_).first(quads * 6),
                 blend);
+}
+
+std::span<const Vertex> Renderer::CutPlainQuadsToClip(std::span<const Vertex> vertices) {
+  // The software renderer clips a stretched quad by shrinking its source area, which for the one-texel
+  // white texture comes to nothing; so upright plain quads are cut to the clip before they go to it.
+  // Cut to the whole pixels that the SDL clip holds, so that it finds nothing left to clip.
+  const Bounds& c = clips_.back();
+  const Bounds clip{std::round(c.xMin), std::round(c.yMin), std::round(c.xMax), std::round(c.yMax)};
+  cutVertices_.clear();
+  for (std::size_t q = 0; q + 4 <= vertices.size(); q += 4) {
+    const Vertex* v = &vertices[q];
+    const bool upright = (v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x) ||
+                         (v[0].x == v[1].x && v[1].y == v[2].y && v[2].x == v[3].x && v[3].y == v[0].y);
+    if (!upright) {
+      cutVertices_.insert(cutVertices_.end(), v, v + 4);
+      continue;
+    }
+    const float x0 = std::max(std::min(v[0].x, v[2].x), clip.xMin),
+                x1 = std::min(std::max(v[0].x, v[2].x), clip.xMax);
+    const float y0 = std::max(std::min(v[0].y, v[2].y), clip.yMin),
+                y1 = std::min(std::max(v[0].y, v[2].y), clip.yMax);
+    if (x0 >= x1 || y0 >= y1) continue;
+    const Rgba8 c = v[0].color;
+    cutVertices_.insert(cutVertices_.end(), {Vertex{x0, y0, c, 0, 0}, Vertex{x1, y0, c, 1, 0},
+                                             Vertex{x1, y1, c, 1, 1}, Vertex{x0, y1, c, 0, 1}});
+  }
+  return cutVertices_;
 }
 
 void Renderer::PushClip(const Bounds& pixels) {

@@ -115,9 +115,11 @@ class Renderer {
                                           float blur);
   void DrawBlurredObject(const DisplayObject& object, const DrawContext& context);
   void ApplyClip();
+  std::span<const Vertex> CutPlainQuadsToClip(std::span<const Vertex> vertices);
   void PruneCaches();
 
   SDL_Renderer* native_;
+  std::shared_ptr<Texture> white_;
   bool software_ = false;
   bool customBlend_ = false;
   float pixelScale_ = 1;
@@ -132,6 +134,7 @@ class Renderer {
   std::vector<Vertex> scratchVertices_;
   std::vector<int> scratchIndices_;
   std::vector<Vertex> premultipliedVertices_;
+  std::vector<Vertex> cutVertices_;
 
   // Derived pictures, by the serial of their source, dropped once unused for a while.
   struct Derived {

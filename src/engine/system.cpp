@@ -94,7 +94,7 @@ std::string PreferredLanguage() {
 }
 
 std::string PlatformName() {
-  const std::string platform = SDL_GetPlatform();
+  std::string platform = SDL_GetPlatform();
   if (platform == "Linux") return "linux";
   if (platform == "Windows") return "windows";
   if (platform == "Mac OS X") return "macos";

@@ -34,4 +34,13 @@ void Texture::ForgetAllHandles() {
   for (Texture* texture : LiveTextures()) texture->native_ = nullptr;
 }
 
+std::size_t Texture::BytesInUse() {
+  std::size_t bytes = 0;
+  for (const Texture* texture : LiveTextures()) {
+    bytes +=
+        static_cast<std::size_t>(texture->pixelWidth_) * static_cast<std::size_t>(texture->pixelHeight_) * 4;
+  }
+  return bytes;
+}
+
 }  // namespace engine

@@ -31,6 +31,9 @@ class Texture {
   // pictures still held elsewhere draw nothing instead of touching freed memory.
   static void ForgetAllHandles();
 
+  // Bytes of picture memory held by the textures alive, at four bytes a pixel.
+  static std::size_t BytesInUse();
+
  private:
   SDL_Texture* native_;
   std::uint64_t serial_;

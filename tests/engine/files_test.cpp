@@ -66,7 +66,7 @@ TEST_F(Files, AWriteThatRunsOutOfSpaceKeepsTheOldFileWhole) {
   rlimit small = old_limit;
   small.rlim_cur = 1024;
   ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool written = WriteFileSafely(file, std::string(64 * 1024, 'x'));
+  const bool written = WriteFileSafely(file, std::string(std::size_t{64} * 1024, 'x'));
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
 

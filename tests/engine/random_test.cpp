@@ -13,6 +13,7 @@ namespace {
 
 std::vector<int> DrawRules(int count) {
   std::vector<int> values;
+  values.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) values.push_back(Rules().Integer(1000000));
   return values;
 }
@@ -38,6 +39,7 @@ TEST(Random, OneSeedGivesTheSameRunAndTheStreamsDiffer) {
 
   SeedRandom(12345);
   std::vector<int> decoration;
+  decoration.reserve(50);
   for (int i = 0; i < 50; ++i) decoration.push_back(Decoration().Integer(1000000));
   EXPECT_NE(decoration, first);
 
@@ -65,7 +67,7 @@ TEST(Random, IntegersCoverTheirRangeEvenlyAndRealsStayBelowOne) {
     ++counts[static_cast<std::size_t>(value)];
   }
   for (int value = 1; value <= 6; ++value)
-    EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 70000 / 6, 500);
+    EXPECT_NEAR(counts[static_cast<std::size_t>(value)], 70000 / 6.0, 500);
 
   for (int i = 0; i < 10000; ++i) {
     const double real = random.Real();

@@ -78,6 +78,13 @@ Table::Table(std::initializer_list<Entry> entries) {
   for (const auto& [key, value] : entries) Set(key, value);
 }
 
+Table Table::FromDistinctEntries(std::vector<Entry> entries) {
+  std::erase_if(entries, [](const Entry& e) { return e.first.IsNil() || e.second.IsNil(); });
+  Table table;
+  table.entries_ = std::move(entries);
+  return table;
+}
+
 const Value* Table::Find(const Value& key) const {
   for (const auto& [k, v] : entries_) {
     if (k == key) return &v;

@@ -69,6 +69,9 @@ class Table {
 
   Table() = default;
   Table(std::initializer_list<Entry> entries);
+  // A table of pairs whose keys all differ, built without the look-ups of Set (readers of large
+  // records); entries with a nil key or value are left out.
+  static Table FromDistinctEntries(std::vector<Entry> entries);
 
   // The value under the key, nil when absent.
   const Value& Get(const Value& key) const;

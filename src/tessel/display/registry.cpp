@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/log.h"
+#include "tessel/display/sequencer.h"
 
 namespace tessel {
 namespace {
@@ -15,11 +16,6 @@ struct NameHash {
 std::unordered_map<std::string, engine::ObjectRef<>, NameHash, std::equal_to<>>& ObjectList() {
   static std::unordered_map<std::string, engine::ObjectRef<>, NameHash, std::equal_to<>> list;
   return list;
-}
-
-std::function<void(std::string_view)>& RemovalListener() {
-  static std::function<void(std::string_view)> listener;
-  return listener;
 }
 
 void RemoveNamedChildren(engine::Group& group) {
@@ -71,7 +67,7 @@ engine::DisplayObject* GetObject(std::string_view name) {
 }
 
 void RemoveObject(std::string_view name) {
-  if (RemovalListener()) RemovalListener()(name);
+  gSequencer.removeThread(name);
   engine::DisplayObject* object = GetObject(name);
   if (!object) return;
   if (object->IsGroup()) RemoveNamedChildren(static_cast<engine::Group&>(*object));
@@ -82,10 +78,6 @@ void RemoveObject(std::string_view name) {
 void RemoveChildren(std::string_view name) {
   engine::DisplayObject* object = GetObject(name);
   if (object && object->IsGroup()) RemoveNamedChildren(static_cast<engine::Group&>(*object));
-}
-
-void SetRemovalListener(std::function<void(std::string_view)> listener) {
-  RemovalListener() = std::move(listener);
 }
 
 }  // namespace gSDK

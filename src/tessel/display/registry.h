@@ -45,9 +45,6 @@ void RemoveObject(std::string_view name);
 // Removes the named children of a group as RemoveObject does and keeps the group.
 void RemoveChildren(std::string_view name);
 
-// Called for every name that RemoveObject drops, registered or not (the frame sequencer listens).
-void SetRemovalListener(std::function<void(std::string_view)> listener);
-
 }  // namespace gSDK
 
 // Sets the visibility of a registered item, alpha untouched.

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/registry.h"
-#include "tessel/motion/clock_source.h"
 
 namespace tessel {
 namespace {
@@ -40,15 +40,11 @@ bool ExistsIn(std::string_view window, std::string_view item) {
 
 }  // namespace
 
-void CheckIntegrity(std::string_view label, const std::vector<std::string>& items, std::string_view window) {
+void CheckIntegrity(std::string_view label, const ItemList& items, std::string_view window) {
   if (!dDebug) return;
   for (const std::string& item : items) {
     if (!ExistsIn(window, item)) engine::Fatal(fmt::format("{} integrity error: {}/{}", label, window, item));
   }
-}
-
-void CheckIntegrity(std::string_view label, std::string_view item, std::string_view window) {
-  CheckIntegrity(label, std::vector<std::string>{std::string(item)}, window);
 }
 
 void CheckImageScreen(std::string_view label, std::string_view window,
@@ -82,7 +78,7 @@ void CheckItemIntersection(const std::vector<std::string>& paths) {
   }
 }
 
-void CheckItemSize(const std::vector<std::string>& items, float minWidth, float minHeight) {
+void CheckItemSize(const ItemList& items, float minWidth, float minHeight) {
   for (const std::string& item : items) {
     const engine::DisplayObject* object = gSDK::GetObject(item);
     if (object && (object->width() < minWidth || object->height() < minHeight)) {
@@ -91,13 +87,9 @@ void CheckItemSize(const std::vector<std::string>& items, float minWidth, float 
   }
 }
 
-void CheckItemSize(std::string_view item, float minWidth, float minHeight) {
-  CheckItemSize(std::vector<std::string>{std::string(item)}, minWidth, minHeight);
-}
-
 double CheckTimer() {
   static double previous = 0;
-  const double now = ClockMs();
+  const double now = engine::NowMs();
   const double elapsed = now - previous;
   previous = now;
   return elapsed;

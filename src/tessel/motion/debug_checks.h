@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display_object.h"
+#include "tessel/motion/item_list.h"
 
 namespace tessel {
 
@@ -21,8 +22,7 @@ inline ContentArea gContentArea;
 
 // Fatal for the first item that is not registered inside the window (a registered group of that name
 // among its ancestors): label + " integrity error: " + window + "/" + item.
-void CheckIntegrity(std::string_view label, const std::vector<std::string>& items, std::string_view window);
-void CheckIntegrity(std::string_view label, std::string_view item, std::string_view window);
+void CheckIntegrity(std::string_view label, const ItemList& items, std::string_view window);
 
 // Prints label + " Image out of screen: " + window + "/" + item for each item, taken as centred on its
 // position, whose left edge is under 32, whose right edge lies more than 32 past the content width,
@@ -34,8 +34,7 @@ void CheckImageScreen(std::string_view label, std::string_view window, const std
 void CheckItemIntersection(const std::vector<std::string>& paths);
 
 // Prints "Item is too small: " + item for each item narrower or lower than the minimum.
-void CheckItemSize(const std::vector<std::string>& items, float minWidth = 44, float minHeight = 44);
-void CheckItemSize(std::string_view item, float minWidth = 44, float minHeight = 44);
+void CheckItemSize(const ItemList& items, float minWidth = 44, float minHeight = 44);
 
 // Milliseconds since the previous call; the first counts from clock 0.
 double CheckTimer();

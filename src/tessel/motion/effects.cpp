@@ -13,13 +13,11 @@ double Ms(double seconds) {
   return seconds * 1000;
 }
 
-// The fraction of a span that has passed, clamped to 0..1. The engine hands onRun milliseconds divided
-// by 1000, so a time that reached the span in milliseconds may fall a rounding error short of it in
-// seconds; that still counts as the end, so that the last step lands exactly on the end value.
+// The fraction of a span that has passed, clamped to 0..1. In the update that reaches the span it may
+// fall an ulp short of 1 (milliseconds / 1000 / seconds); the float properties it drives still land
+// exactly on their end values.
 double Progress(double elapsed, double span) {
-  if (span <= 0) return 1;
-  const double k = elapsed / span;
-  return k >= 1 - 1e-9 ? 1 : std::clamp(k, 0.0, 1.0);
+  return span > 0 ? std::clamp(elapsed / span, 0.0, 1.0) : 1;
 }
 
 float Lerp(float from, float to, double k) {
@@ -60,20 +58,6 @@ TweenParams ZoomedValues(std::string_view item, float zx, float zy, float fx, fl
   const float width = object ? object->width() : 0, height = object ? object->height() : 0;
   const Position at = PositionOf(item);
   return {.x = at.x + fx * width / 2, .y = at.y + fy * height / 2, .xScale = 2 - zx, .yScale = 2 - zy};
-}
-
-void ColorFadeItems(std::vector<std::string> items, double seconds, FadeColor from, FadeColor to) {
-  auto targets = std::make_shared<const std::vector<std::string>>(std::move(items));
-  gTransition.performWithDelay(Ms(seconds), {}, 1, [targets, seconds, from, to](double elapsed) {
-    const double k = Progress(elapsed, seconds);
-    for (const std::string& name : *targets) {
-      engine::DisplayObject* object = gSDK::GetObject(name);
-      if (!object) continue;
-      // A start without alpha keeps the item's own; an end without one holds the start's.
-      const float alpha = from.a ? Lerp(*from.a, to.a.value_or(*from.a), k) : object->fill.a;
-      object->fill = {Lerp(from.r, to.r, k), Lerp(from.g, to.g, k), Lerp(from.b, to.b, k), alpha};
-    }
-  });
 }
 
 }  // namespace
@@ -137,12 +121,18 @@ void FadeInOutEx(std::string_view item, double seconds, float peak, float base) 
   FadeInOut(item, seconds, peak, base);
 }
 
-void ColorFade(std::string_view item, double seconds, FadeColor from, FadeColor to) {
-  ColorFadeItems({std::string(item)}, seconds, from, to);
-}
-
-void ColorFade(const std::vector<std::string>& items, double seconds, FadeColor from, FadeColor to) {
-  ColorFadeItems(items, seconds, from, to);
+void ColorFade(ItemList items, double seconds, FadeColor from, FadeColor to) {
+  auto targets = std::make_shared<const ItemList>(std::move(items));
+  gTransition.performWithDelay(Ms(seconds), {}, 1, [targets, seconds, from, to](double elapsed) {
+    const double k = Progress(elapsed, seconds);
+    for (const std::string& name : *targets) {
+      engine::DisplayObject* object = gSDK::GetObject(name);
+      if (!object) continue;
+      // A start without alpha keeps the item's own; an end without one holds the start's.
+      const float alpha = from.a ? Lerp(*from.a, to.a.value_or(*from.a), k) : object->fill.a;
+      object->fill = {Lerp(from.r, to.r, k), Lerp(from.g, to.g, k), Lerp(from.b, to.b, k), alpha};
+    }
+  });
 }
 
 void Move(std::string_view item, double seconds, float dx, float dy, engine::Easing easing, Done onComplete,

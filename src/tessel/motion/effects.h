@@ -14,6 +14,7 @@
 
 #include "engine/display_object.h"
 #include "engine/easing.h"
+#include "tessel/motion/item_list.h"
 #include "tessel/motion/transition.h"
 
 namespace tessel {
@@ -25,7 +26,7 @@ struct FadeColor {
 
   FadeColor(float r, float g, float b) : r(r), g(g), b(b) {}
   FadeColor(float r, float g, float b, float a) : r(r), g(g), b(b), a(a) {}
-  FadeColor(const engine::Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}  // NOLINT: colours convert freely
+  FadeColor(const engine::Color& c) : r(c.r), g(c.g), b(c.b), a(c.a) {}  // implicit: any colour will do
 };
 
 // The properties that Set writes at once.
@@ -67,8 +68,7 @@ void FadeInOutEx(std::string_view item, double seconds, float peak = 1, float ba
 
 // Recolours the fill from one colour to another over the time; the last step lands exactly on `to`.
 // Without a start alpha each item keeps its own.
-void ColorFade(std::string_view item, double seconds, FadeColor from, FadeColor to);
-void ColorFade(const std::vector<std::string>& items, double seconds, FadeColor from, FadeColor to);
+void ColorFade(ItemList items, double seconds, FadeColor from, FadeColor to);
 
 // To the position at the call plus (dx, dy).
 void Move(std::string_view item, double seconds, float dx, float dy, engine::Easing easing = nullptr,

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/registry.h"
-#include "tessel/motion/clock_source.h"
 #include "tessel/motion/effects.h"
 
 namespace tessel {
@@ -17,7 +17,7 @@ void SetAlphaNow(std::string_view name, float alpha) {
 
 using StepList = std::shared_ptr<const std::vector<AnimactionStep>>;
 
-void RunStep(StepList steps, std::size_t index, std::string target) {
+void RunStep(const StepList& steps, std::size_t index, const std::string& target) {
   if (index >= steps->size()) return;
   const AnimactionStep& step = (*steps)[index];
   auto endStep = [steps, index, target] {
@@ -108,7 +108,7 @@ void AnimactionStart(std::vector<AnimactionStep> steps, std::string_view target)
 }
 
 void gResetTimer() {
-  gTimerMsc = ClockMs();
+  gTimerMsc = engine::NowMs();
   gTimer = gTimerMsc / 1000;
   gPrevTimer = gTimerMsc;
   gDeltaTime = gDeltaTimeMsc = 0;

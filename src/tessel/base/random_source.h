@@ -1,0 +1,23 @@
+#pragma once
+
+// Where the framework's random numbers come from. The game points this at the engine's rules stream at
+// start-up, so that a seeded run repeats; until then a generator of the framework's own, seeded with 1.
+
+#include <functional>
+
+namespace tessel {
+
+struct RandomSource {
+  std::function<int(int m)> integer;  // uniform in 1..m
+  std::function<double()> real;       // uniform in [0, 1)
+};
+
+// A source with a missing function keeps the previous one for that function.
+void SetRandomSource(RandomSource source);
+
+// Uniform in 1..m; 1 for an m below 1.
+int RandomInteger(int m);
+// Uniform in [0, 1).
+double RandomReal();
+
+}  // namespace tessel
