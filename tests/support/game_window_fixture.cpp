@@ -3,7 +3,7 @@
 #include "engine/texture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/button_images.h"
-#include "tessel/display/game_window_metrics.h"
+#include "tessel/display/game_window_content.h"
 #include "tessel/display/hover.h"
 
 namespace tessel::testing {
@@ -28,7 +28,7 @@ GameWindowFixture::~GameWindowFixture() {
   ResetHover();
   gGameWindow = {};
   gApplication = {};
-  gDisplayMetrics = {};
+  gContentArea = {};
   SetPictureSource({});
 }
 

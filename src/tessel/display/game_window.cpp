@@ -1,8 +1,8 @@
 #include "tessel/display/game_window.h"
 
 #include "tessel/base/globals.h"
+#include "tessel/display/game_window_content.h"
 #include "tessel/display/game_window_math.h"
-#include "tessel/display/game_window_metrics.h"
 #include "tessel/display/hover.h"
 #include "tessel/display/pinch.h"
 #include "tessel/display/registry.h"
@@ -78,8 +78,8 @@ engine::Group* GameWindow(GameWindowDesc desc) {
     }
   }
 
-  root->Insert(InputLayer(*root, desc.w.value_or(gDisplayMetrics.viewableWidth),
-                          desc.h.value_or(gDisplayMetrics.viewableHeight), "gamewindow_background",
+  root->Insert(InputLayer(*root, desc.w.value_or(gContentArea.viewableWidth),
+                          desc.h.value_or(gContentArea.viewableHeight), "gamewindow_background",
                           TrackPointer));
   root->name = "gamewindow";
   auto* group = static_cast<engine::Group*>(engine::Stage().Insert(std::move(root)));
@@ -95,10 +95,10 @@ engine::Group* GameWindow(GameWindowDesc desc) {
   }
   if (desc.multitouch) {
     group->Insert(
-        InputLayer(*group, gDisplayMetrics.width, gDisplayMetrics.height, "gamewindow_touch", PinchListener));
+        InputLayer(*group, gContentArea.width, gContentArea.height, "gamewindow_touch", PinchListener));
   }
   engine::SetMultitouch(true);
-  state.maxZoom = gDisplayMetrics.scaleY > 1 ? kMaxZoomLowResolution : kMaxZoom;
+  state.maxZoom = gContentArea.scaleY > 1 ? kMaxZoomLowResolution : kMaxZoom;
 
   state.OnClick = std::move(desc.OnClick);
   state.OnMouseUp = std::move(desc.OnMouseUp);
@@ -173,9 +173,9 @@ void GameWindowState::SetGameScenePosition(std::optional<double> speed) {
   }
   const engine::Point shift = shiftOwner_ == gamescene_ ? shift_ : engine::Point{};
   const float x = window_math::Clamp(scene->x, kDesignWidth * (1 - scene->xScale) - shift.x,
-                                     kDesignWidth - gDisplayMetrics.viewableWidth - shift.x);
+                                     kDesignWidth - gContentArea.viewableWidth - shift.x);
   const float y = window_math::Clamp(scene->y, kDesignHeight * (1 - scene->yScale) - shift.y,
-                                     kDesignHeight - gDisplayMetrics.viewableHeight - shift.y);
+                                     kDesignHeight - gContentArea.viewableHeight - shift.y);
   if (speed) {
     const auto factor = static_cast<float>(*speed);
     scene->x = window_math::DeltaDist(scene->x, x, factor, 0.1f);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "tessel/display/game_window_metrics.h"
+#include "tessel/display/game_window_content.h"
 #include "tessel/display/text_item_label.h"
 
 namespace tessel {
@@ -50,8 +50,8 @@ std::unique_ptr<engine::DisplayObject> Text(const TextDesc& desc) {
 
   auto text = std::make_unique<engine::Text>();
   text->SetFont(FontFile(desc.font.face), desc.font.size);
-  text->SetWrap(desc.w.value_or(gDisplayMetrics.width), HorizontalAlign(desc.flags));
-  text->SetBoxHeight(IsVerticallyCentred(desc.flags) ? 0 : desc.h.value_or(gDisplayMetrics.height));
+  text->SetWrap(desc.w.value_or(gContentArea.width), HorizontalAlign(desc.flags));
+  text->SetBoxHeight(IsVerticallyCentred(desc.flags) ? 0 : desc.h.value_or(gContentArea.height));
   text->SetText(desc.label.empty() ? std::string() : LocalisedLabel(desc.label));
 
   text->x = desc.x + PixelSnapOffset(text->width());

@@ -5,7 +5,7 @@
 
 #include "support/game_window_fixture.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/game_window_metrics.h"
+#include "tessel/display/game_window_content.h"
 
 namespace tessel {
 namespace {
@@ -185,8 +185,8 @@ TEST_F(ZoomTest, ResetZoomFrameByFrameReachesExactlyOne) {
 }
 
 TEST_F(ZoomTest, WithoutAPositionCallbackTheSceneKeepsToItsShiftedBounds) {
-  gDisplayMetrics.viewableWidth = 1024;
-  gDisplayMetrics.viewableHeight = 768;
+  gContentArea.viewableWidth = 1024;
+  gContentArea.viewableHeight = 768;
   Build({.shiftx = 10, .shifty = -20, .children = testing::Children(Window("gamescene", {}))});
   engine::DisplayObject& scene = *TGameWindow.gamescene();
   scene.xScale = scene.yScale = 1.5f;

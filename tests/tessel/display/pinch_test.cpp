@@ -7,7 +7,7 @@
 
 #include "support/game_window_fixture.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/game_window_metrics.h"
+#include "tessel/display/game_window_content.h"
 
 namespace tessel {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(PinchTest, TheScaleFollowsTheFingersWithinTheZoomLimits) {
 using MaxZoomTest = testing::GameWindowFixture;
 
 TEST_F(MaxZoomTest, LowResolutionScreensMayZoomFurther) {
-  gDisplayMetrics.scaleY = 1.25f;
+  gContentArea.scaleY = 1.25f;
   Build({.multitouch = true});
   EXPECT_FLOAT_EQ(TGameWindow.maxZoom, 2.f * 16 / 15);
 }

@@ -7,13 +7,13 @@
 
 namespace tessel {
 
-struct DisplayMetrics {
+struct ContentArea {
   float width = 1024, height = 768;                  // content size, landscape
   float viewableWidth = 1024, viewableHeight = 768;  // the part of it that the screen shows
   engine::Point screenOrigin;                        // content coordinates of the screen's top-left corner
   float scaleY = 1;                                  // vertical content units per device pixel
 };
 
-inline DisplayMetrics gDisplayMetrics;
+inline ContentArea gContentArea;
 
 }  // namespace tessel
