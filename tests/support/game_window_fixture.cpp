@@ -3,7 +3,7 @@
 #include "engine/texture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/button_images.h"
-#include "tessel/display/game_window_content.h"
+#include "tessel/base/content_area.h"
 #include "tessel/display/hover.h"
 
 namespace tessel::testing {

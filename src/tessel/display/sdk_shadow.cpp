@@ -1,7 +1,7 @@
 #include "engine/blur.h"
 #include "engine/capture.h"
 #include "engine/display_object.h"
-#include "tessel/display/game_window_content.h"
+#include "tessel/base/content_area.h"
 #include "tessel/display/item_ops.h"
 
 namespace tessel::gSDK {

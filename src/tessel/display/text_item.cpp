@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "tessel/display/game_window_content.h"
+#include "tessel/base/content_area.h"
 #include "tessel/display/text_item_label.h"
 
 namespace tessel {

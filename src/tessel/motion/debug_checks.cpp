@@ -55,8 +55,8 @@ void CheckImageScreen(std::string_view label, std::string_view window,
     const engine::DisplayObject* object = gSDK::GetObject(item);
     if (!object) continue;
     const engine::Bounds rect = CentredRect(*object);
-    if (rect.xMin < kMargin || rect.xMax > gContentArea.width + kMargin || rect.yMin < gContentArea.originY ||
-        rect.yMax > gContentArea.height) {
+    if (rect.xMin < kMargin || rect.xMax > gContentArea.width + kMargin ||
+        rect.yMin < gContentArea.screenOrigin.y || rect.yMax > gContentArea.height) {
       engine::Log("{} Image out of screen: {}/{}", label, window, item);
     }
   }

@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "engine/display_object.h"
+#include "tessel/base/content_area.h"
 #include "tessel/motion/item_list.h"
 
 namespace tessel {
 
 // The few screen numbers that CheckImageScreen measures against; the app fills them at start-up and
 // whenever the window changes size.
-struct ContentArea {
-  float width = 1024, height = 768;  // content size, landscape
-  float originY = 0;                 // content y of the visible screen's top-left corner
-};
-inline ContentArea gContentArea;
 
 // Fatal for the first item that is not registered inside the window (a registered group of that name
 // among its ancestors): label + " integrity error: " + window + "/" + item.

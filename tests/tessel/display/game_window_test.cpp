@@ -5,7 +5,7 @@
 
 #include "support/game_window_fixture.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/game_window_content.h"
+#include "tessel/base/content_area.h"
 
 namespace tessel {
 namespace {

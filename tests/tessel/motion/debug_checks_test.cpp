@@ -41,7 +41,7 @@ TEST_F(DebugChecksTest, CheckIntegrityStopsAtTheFirstItemMissingFromTheWindow) {
 }
 
 TEST_F(DebugChecksTest, CheckImageScreenReportsItemsBeyondTheScreen) {
-  gContentArea = {.width = 1024, .height = 768, .originY = -20};
+  gContentArea = {.width = 1024, .height = 768, .screenOrigin = {0, -20}};
   AddItem("inside", 512, 384, 100, 100);
   AddItem("left", 70, 384, 100, 100);     // left edge 20, under 32
   AddItem("right", 1040, 384, 100, 100);  // right edge 1090, past 1024 + 32
