@@ -211,7 +211,7 @@ TEST_F(ButtonTest, PressingAButtonEndsAPinch) {
 
 TEST_F(ButtonTest, LabelsSitOnTheButtonAsTheirKindWants) {
   ButtonDesc push = Push("ok"), toggle = Toggle("sound", 300);
-  push.label = "#Continue";
+  push.label = "label_continue";
   push.font = FontSpec{.face = std::string(kSystemFontBold), .size = 17, .offset = 3};
   toggle.label = "#Sound effects";
   Build(Scene(testing::Children(Button(push), Button(toggle))));
