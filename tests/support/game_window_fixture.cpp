@@ -1,9 +1,9 @@
 #include "support/game_window_fixture.h"
 
 #include "engine/texture.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/button_images.h"
-#include "tessel/base/content_area.h"
 #include "tessel/display/hover.h"
 
 namespace tessel::testing {

@@ -1,7 +1,7 @@
 #include "tessel/display/game_window.h"
 
-#include "tessel/base/globals.h"
 #include "tessel/base/content_area.h"
+#include "tessel/base/globals.h"
 #include "tessel/display/game_window_math.h"
 #include "tessel/display/hover.h"
 #include "tessel/display/pinch.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/game_window_fixture.h"
-#include "tessel/base/globals.h"
 #include "tessel/base/content_area.h"
+#include "tessel/base/globals.h"
 
 namespace tessel {
 namespace {
