@@ -20,23 +20,18 @@ bool HasExtension(std::string_view path) {
   return path.find('.') != std::string_view::npos;
 }
 
-bool Exists(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file, error);
-}
-
 // The picture of a path in a directory; a missing one is fatal under the name the game asked for. The
 // texture loader takes an @2x twin in place of the file, so either of them will do.
-std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, engine::Directory dir,
+std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, FileDirectory dir,
                                              std::string_view shownPath) {
-  std::shared_ptr<engine::Texture> texture;
-  if (engine::IsSafeName(path)) {
-    const std::filesystem::path file =
-        (dir == engine::Directory::kResources ? engine::ResourceDirectory() : engine::DocumentsDirectory()) /
-        path;
-    const std::string doubled = engine::DoubleResolutionPath(file.string());
-    if (Exists(file) || (!doubled.empty() && Exists(doubled))) texture = engine::LoadTexture(file.string());
+  std::optional<std::string> file = gSDK::GetFilePath(path, dir);
+  if (!file && dir == FileDirectory::kResources) {
+    const std::string doubled = engine::DoubleResolutionPath(path);
+    if (const auto twin = doubled.empty() ? std::nullopt : gSDK::GetFilePath(doubled, dir)) {
+      file = (std::filesystem::path(*twin).parent_path() / std::filesystem::path(path).filename()).string();
+    }
   }
+  std::shared_ptr<engine::Texture> texture = file ? engine::LoadTexture(*file) : nullptr;
   if (!texture) engine::Fatal("ERROR: Uknown image '" + std::string(shownPath) + "'");
   return texture;
 }
@@ -49,8 +44,7 @@ bool IsOdd(float size) {
 
 namespace gSDK {
 
-std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view folder,
-                                         engine::Directory dir) {
+std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view folder, FileDirectory dir) {
   if (const AnimationEntry* entry = folder.empty() ? nullptr : GetAnimation(folder)) {
     const auto frame = GetAtlasSubTexture(*entry, name);
     if (!frame || !entry->sheet || *frame > entry->sheet->frameCount()) return nullptr;
@@ -58,7 +52,7 @@ std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view
   }
   std::string path(name);
   std::string file = path;
-  if (dir == engine::Directory::kResources) {
+  if (dir == FileDirectory::kResources) {
     path = GetGraphicsAsset(JoinPath(folder, name));
     file = HasExtension(path) ? path : path + SelectFileExtension(path, ".png");
   }
@@ -78,13 +72,13 @@ AtlasSheet LoadAnimation(std::string_view path) {
   std::vector<engine::SheetFrame> frames;
   frames.reserve(atlas->frames.size());
   for (const AtlasFrame& f : atlas->frames) frames.push_back({f.x, f.y, f.width, f.height});
-  return {std::make_shared<engine::ImageSheet>(LoadPicture(picture, engine::Directory::kResources, path),
+  return {std::make_shared<engine::ImageSheet>(LoadPicture(picture, FileDirectory::kResources, path),
                                                std::move(frames)),
           atlas->frames};
 }
 
 std::shared_ptr<engine::ImageSheet> LoadImage(std::string_view file) {
-  auto texture = LoadPicture(std::string(file), engine::Directory::kResources, file);
+  auto texture = LoadPicture(std::string(file), FileDirectory::kResources, file);
   const engine::SheetFrame whole{0, 0, texture->width(), texture->height()};
   return std::make_shared<engine::ImageSheet>(std::move(texture), std::vector<engine::SheetFrame>{whole});
 }
@@ -105,7 +99,7 @@ AtlasSheet LoadAniTexture(std::string_view path, float width, float height, cons
                                .height = slice.height});
     }
   }
-  result.sheet = std::make_shared<engine::ImageSheet>(LoadPicture(file, engine::Directory::kResources, path),
+  result.sheet = std::make_shared<engine::ImageSheet>(LoadPicture(file, FileDirectory::kResources, path),
                                                       std::move(frames));
   return result;
 }

@@ -125,6 +125,19 @@ TEST_F(GameItems, SpritesOfOneAtlasShareItsSheetAndPlayThroughTheSequencer) {
   gSDK::ReleaseAnimations();
 }
 
+TEST_F(GameItems, ASlicerCutsTheSpritesFramesFromItsPicture) {
+  WritePng("gauge.png", 4, 3);
+  auto* gauge = Show(GameItem({.name = "gauge", .graphics = "gauge", .slicer = frameslice::Top2Bottom()}));
+  const auto& sprite = static_cast<const engine::Sprite&>(*gauge);
+  ASSERT_EQ(sprite.frameCount(), 3);
+  EXPECT_EQ(sprite.sheet()->frame(1).height, 1);
+  EXPECT_EQ(sprite.sheet()->frame(3).height, 3);
+  EXPECT_EQ(GetFrameCount("gauge"), 0) << "no registered animation";
+  PlayAnimation("gauge", SequenceDef{.name = "gauge_fill", .start = 1, .count = 2, .loopCount = 1});
+  gSequencer.update(10);
+  EXPECT_EQ(sprite.frame(), 2);
+}
+
 TEST_F(GameItems, AfterASwitchAnAtlasIsCutAgainFromItsPictureButNotReparsed) {
   WriteText("scene/banner.xml", kFlag);
   WritePng("scene/banner.png", 60, 10);
