@@ -28,7 +28,8 @@ Signal Unit(Signal x) {
   double peak = 0;
   for (const double sample : x) peak = std::max(peak, std::abs(sample));
   if (!(peak > 0)) throw BakeError("a silent signal has no peak to scale to");
-  return x * (1 / peak);
+  x *= 1 / peak;
+  return x;
 }
 
 Signal Curve(double seconds, std::initializer_list<std::pair<double, double>> points) {

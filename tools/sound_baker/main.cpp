@@ -9,7 +9,9 @@
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv) {
+namespace {
+
+int BakeFromCommandLine(int argc, char** argv) {
   CLI::App app{"Bakes one sound of the game"};
   sound_baker::BakeRequest request{.tools = sound_baker::DefaultMusicTools()};
   fs::path root;
@@ -39,6 +41,17 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& fault) {
     std::cerr << fmt::format("{}: {}\n", shown, fault.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return BakeFromCommandLine(argc, argv);
+  } catch (const std::exception& fault) {
+    std::cerr << "sound_baker: " << fault.what() << '\n';
     return 1;
   }
 }

@@ -67,7 +67,7 @@ std::vector<double> TrackEndSeconds(const std::vector<std::uint8_t>& midi) {
     std::uint8_t status = 0;
     while (!track.AtEnd()) {
       tick += track.VariableLength();
-      std::uint8_t byte = track.Byte();
+      const std::uint8_t byte = track.Byte();
       if (byte == 0xFF) {
         const std::uint8_t type = track.Byte();
         const std::uint32_t size = track.VariableLength();
@@ -82,13 +82,14 @@ std::vector<double> TrackEndSeconds(const std::vector<std::uint8_t>& midi) {
         track.Skip(track.VariableLength());
         continue;
       }
+      // A channel message: a status byte, or none when it repeats the last one (then `byte` is data).
       if (byte & 0x80) {
         status = byte;
-        byte = track.Byte();
+        track.Skip(1);
       } else if (status == 0) {
         throw BakeError("the MIDI file runs on a status it never gave");
       }
-      if (status >> 4 != 0xC && status >> 4 != 0xD) track.Byte();  // the second data byte
+      if (status >> 4 != 0xC && status >> 4 != 0xD) track.Skip(1);  // the second data byte
     }
     end_ticks.push_back(tick);
   }

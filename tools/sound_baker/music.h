@@ -16,7 +16,7 @@ struct MusicTools {
 
 struct Music {
   Sound sound;
-  ScoreSettings settings;
+  ScoreSettings settings{};
 };
 
 // An ABC score made into sound: abc2midi (whose every warning is a fault), a check that every voice ends at

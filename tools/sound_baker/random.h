@@ -21,7 +21,7 @@ class Random {
  private:
   std::uint64_t Next();
 
-  std::uint64_t state_[4];
+  std::uint64_t state_[4]{};
   std::optional<double> spare_normal_;
 };
 

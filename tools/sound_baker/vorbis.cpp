@@ -83,16 +83,16 @@ class Encoder {
     bytes_.insert(bytes_.end(), page.body, page.body + page.body_len);
   }
 
-  vorbis_info info_;
-  vorbis_comment comment_;
-  vorbis_dsp_state dsp_;
-  vorbis_block block_;
-  ogg_stream_state stream_;
+  vorbis_info info_{};
+  vorbis_comment comment_{};
+  vorbis_dsp_state dsp_{};
+  vorbis_block block_{};
+  ogg_stream_state stream_{};
   Bytes bytes_;
 };
 
 struct Reader {
-  const Bytes* bytes;
+  const Bytes* bytes = nullptr;
   std::size_t at = 0;
 };
 

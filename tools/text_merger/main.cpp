@@ -34,9 +34,7 @@ bool WriteWhole(const fs::path& path, const std::string& content) {
   return !error;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int MergeFromCommandLine(int argc, char** argv) {
   CLI::App app{"Merges text files into strings.xml"};
   fs::path output;
   fs::path root;
@@ -70,4 +68,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return MergeFromCommandLine(argc, argv);
+  } catch (const std::exception& fault) {
+    std::cerr << "text_merger: " << fault.what() << '\n';
+    return 1;
+  }
 }
