@@ -105,7 +105,7 @@ BakeOutcome Bake(const BakeRequest& request) {
       throw BakeError(fmt::format("{}: {}", fmt::join(mastered.verdict.faults, ", "), figures));
     }
     sound = CachedSound{.ogg = mastered.ogg, .figures = figures};
-    if (request.cache_folder) StoreCached(*request.cache_folder, key, *sound);
+    if (request.cache_folder) outcome.cache_unwritable = !StoreCached(*request.cache_folder, key, *sound);
   }
   const std::string_view bytes(reinterpret_cast<const char*>(sound->ogg.data()), sound->ogg.size());
   if (!WriteWhole(request.output, bytes)) throw BakeError(request.output.string() + " cannot be written");

@@ -23,7 +23,8 @@ struct BakeRequest {
 struct BakeOutcome {
   std::string figures;  // the figures line of the sound
   bool from_cache = false;
-  double cpu_seconds = 0;  // of this process and its children
+  bool cache_unwritable = false;  // the sound was baked but could not be kept
+  double cpu_seconds = 0;         // of this process and its children
 };
 
 // Bakes the sound (or takes it from the cache) and writes the output whole. A fault of the source or a

@@ -37,7 +37,12 @@ int BakeFromCommandLine(int argc, char** argv) {
   try {
     const sound_baker::BakeOutcome outcome = sound_baker::Bake(request);
     std::cout << fmt::format("{:18} {}  cpu {:.1f} s{}\n", request.name, outcome.figures, outcome.cpu_seconds,
-                             outcome.from_cache ? "  (cached)" : "");
+                             outcome.from_cache ? "  (cached)" : "")
+              << std::flush;
+    if (outcome.cache_unwritable) {
+      std::cerr << fmt::format("sound_baker: {} cannot be written; the next build bakes {} again\n",
+                               request.cache_folder->string(), request.name);
+    }
     return 0;
   } catch (const std::exception& fault) {
     std::cerr << fmt::format("{}: {}\n", shown, fault.what());
