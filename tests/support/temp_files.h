@@ -1,56 +1,35 @@
 #pragma once
 
 // A resource and a documents directory of a test's own, under a fresh temporary folder, served through
-// the framework's file access for as long as the object lives.
+// the engine's files module for as long as the object lives.
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
-#include "tessel/base/file_access.h"
+#include "engine/files.h"
+#include "support/temp_dir.h"
 
 namespace circus_test {
 
 class TempFiles {
  public:
-  TempFiles() : saved_(tessel::Files()) {
-    root_ = std::filesystem::temp_directory_path() /
-            ("circus_test_" + std::to_string(std::random_device()()) + "_" + std::to_string(++counter_));
+  TempFiles() : savedResources_(engine::ResourceDirectory()), savedDocuments_(engine::DocumentsDirectory()) {
     std::filesystem::create_directories(resources());
     std::filesystem::create_directories(documents());
-    tessel::SetFileAccess({
-        .filePath = [this](std::string_view name,
-                           tessel::FileDirectory directory) -> std::optional<std::filesystem::path> {
-          if (directory == tessel::FileDirectory::kDocuments) return documents() / name;
-          auto path = resources() / name;
-          if (!std::filesystem::exists(path)) return std::nullopt;
-          return path;
-        },
-        .readFile = [](const std::filesystem::path& path) -> std::optional<std::string> {
-          std::ifstream in(path, std::ios::binary);
-          if (!in) return std::nullopt;
-          return std::string(std::istreambuf_iterator<char>(in), {});
-        },
-        .writeFileSafely =
-            [](const std::filesystem::path& path, std::string_view text) {
-              std::ofstream out(path, std::ios::binary);
-              out << text;
-              return static_cast<bool>(out.flush());
-            },
-    });
+    engine::SetResourceDirectory(resources());
+    engine::SetDocumentsDirectory(documents());
   }
   ~TempFiles() {
-    tessel::SetFileAccess(saved_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    engine::SetResourceDirectory(savedResources_);
+    engine::SetDocumentsDirectory(savedDocuments_);
   }
   TempFiles(const TempFiles&) = delete;
   TempFiles& operator=(const TempFiles&) = delete;
 
-  std::filesystem::path resources() const { return root_ / "resources"; }
-  std::filesystem::path documents() const { return root_ / "documents"; }
+  std::filesystem::path resources() const { return root_.path() / "resources"; }
+  std::filesystem::path documents() const { return root_.path() / "documents"; }
 
   void AddResource(std::string_view name, std::string_view text) const {
     const auto path = resources() / name;
@@ -59,9 +38,8 @@ class TempFiles {
   }
 
  private:
-  static inline int counter_ = 0;
-  tessel::FileAccess saved_;
-  std::filesystem::path root_;
+  test::TempDir root_;
+  std::filesystem::path savedResources_, savedDocuments_;
 };
 
 }  // namespace circus_test

@@ -235,9 +235,15 @@ Table loadtable(const xml::Element* node) {
   return node ? LoadTable(*node, 1) : Table();
 }
 
-Table load(std::string_view text) {
+std::optional<Table> decode(std::string_view text) {
   const xml::Element root = xml::collect(text);
-  return loadtable(xml::find_node(&root, "table"));
+  const xml::Element* table = xml::find_node(&root, "table");
+  if (!table) return std::nullopt;
+  return loadtable(table);
+}
+
+Table load(std::string_view text) {
+  return decode(text).value_or(Table());
 }
 
 Table restore(const Table& defaults, std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the framework's random numbers come from. The game points this at the engine's rules stream at
-// start-up, so that a seeded run repeats; until then a generator of the framework's own, seeded with 1.
+// Where the framework's random numbers come from: the engine's rules stream, so that a seeded run
+// repeats. Tests put a scripted source in its place.
 
 #include <functional>
 

@@ -7,6 +7,7 @@
 
 #include "engine/capture.h"
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/screenshot.h"
@@ -45,7 +46,7 @@ bool GetScreenMode() {
 }
 
 std::optional<std::string> GetFilePath(std::string_view name, FileDirectory dir) {
-  const auto path = Files().filePath ? Files().filePath(name, dir) : std::nullopt;
+  const auto path = engine::FilePath(name, dir);
   if (!path) return std::nullopt;
   return path->string();
 }

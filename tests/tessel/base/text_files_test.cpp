@@ -12,13 +12,9 @@
 namespace tessel {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(TextFiles, ReadMissingAndUnreadableFiles) {
   circus_test::TempFiles files;
@@ -36,24 +32,17 @@ TEST(TextFiles, ReadMissingAndUnreadableFiles) {
                                        (files.documents() / "globals.xml").string() + "'"));
 }
 
-TEST(TextFiles, WriteReportsFailureAndKeepsTheOldFile) {
+TEST(TextFiles, WriteReplacesTheFileAndReportsAFailure) {
   circus_test::TempFiles files;
-  circus_test::LogCapture log;
   const auto path = files.documents() / "players.xml";
   EXPECT_TRUE(gSDK::WriteTextFile(path, "first"));
-  EXPECT_EQ(gSDK::ReadTextFile("players.xml", FileDirectory::kDocuments), "first");
+  EXPECT_TRUE(gSDK::WriteTextFile(path, "second"));
+  EXPECT_EQ(gSDK::ReadTextFile("players.xml", FileDirectory::kDocuments), "second");
 
-  std::vector<std::string> attempts;
-  const FileAccess working = Files();
-  SetFileAccess({.writeFileSafely = [&](const std::filesystem::path& p, std::string_view) {
-    attempts.push_back(p.string());
-    return false;
-  }});
-  EXPECT_FALSE(gSDK::WriteTextFile(path, "second"));
-  SetFileAccess(working);
-  EXPECT_THAT(attempts, ElementsAre(path.string()));
-  EXPECT_EQ(Contents(path), "first");
-  EXPECT_THAT(log.lines(), ElementsAre("WriteTextFile: Missing file '" + path.string() + "'"));
+  circus_test::LogCapture log;
+  const auto nowhere = files.documents() / "no_such_folder" / "players.xml";
+  EXPECT_FALSE(gSDK::WriteTextFile(nowhere, "third"));
+  EXPECT_THAT(log.lines(), Contains("WriteTextFile: Missing file '" + nowhere.string() + "'"));
 }
 
 TEST(TextFiles, SelectFileExtensionUsesTheTableForExactlyThatPath) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tessel/base/value.h"
+
+namespace app {
+
+struct StartupOptions {
+  bool onDevice = true;           // false in a development run
+  bool fullscreenAllowed = true;  // false for a window of a size the player asked for
+  float maxZoomScale = 1;         // the device's content units per pixel (pinch zoom limit)
+};
+
+// Brings the game's modules up in their order, up to the root window: the configuration, the global
+// settings, the strings and the language. Fills the decoded platform configuration.
+void RunStartup(const StartupOptions& options, tessel::Table& platform);
+
+// The platform configuration marks a desktop build.
+bool IsDesktopBuild(const tessel::Table& platform);
+
+}  // namespace app
