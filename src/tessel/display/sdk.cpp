@@ -1,6 +1,10 @@
 #include "tessel/display/sdk.h"
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's runtime (its header does not ship with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <memory>
 #include <vector>
@@ -24,8 +28,13 @@ double GetTimer() {
 
 double CollectGarbage(std::string_view option) {
   if (option != "count") return 0;
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator stands in for the C library's, which then counts nothing.
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024.0;
+#else
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
+#endif
 }
 
 double GetInfo(std::string_view key) {
