@@ -53,6 +53,13 @@ Video::Video(const VideoOptions& options) : shape_(options.device) {
   UpdateDevice();
   // One content unit per device pixel until the layer above chooses its content size.
   SetContentSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+  // Captures may come before the first frame; they need the renderer's viewport set.
+  renderer_->BeginFrame(Viewport());
+}
+
+PixelRect Video::Viewport() const {
+  // The headless surface is the device alone; a window also holds the bars beside it.
+  return window_ ? device_ : PixelRect{0, 0, device_.width, device_.height};
 }
 
 Video::~Video() = default;
@@ -102,9 +109,7 @@ void Video::SetVsync(bool on) {
 }
 
 void Video::Render() {
-  // The headless surface is the device alone; a window also holds the bars beside it.
-  const PixelRect viewport = window_ ? device_ : PixelRect{0, 0, device_.width, device_.height};
-  renderer_->BeginFrame(viewport);
+  renderer_->BeginFrame(Viewport());
   renderer_->DrawObject(Stage(), DrawContext{mapping_.ContentToDevice(), 1});
 }
 

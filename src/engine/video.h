@@ -85,6 +85,7 @@ class Video {
     void operator()(SDL_Surface* surface) const;
   };
   void UpdateDevice();
+  PixelRect Viewport() const;
 
   // Declared in the order of making, so that they go in the reverse one.
   VideoSubsystem subsystem_;

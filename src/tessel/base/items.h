@@ -3,6 +3,7 @@
 // The item-name rules. An item path is a window name, "/" and an item name. An item's type is its name up
 // to the first "_" followed by a digit ("coin_3" has type "coin"); its index is the number after it (3).
 
+#include <string>
 #include <string_view>
 
 #include "tessel/base/value.h"
@@ -21,6 +22,12 @@ int GetItemIndex(std::string_view name);
 
 // True only for a non-empty string.
 inline bool IsValidItemName(std::string_view name) {
+  return !name.empty();
+}
+inline bool IsValidItemName(const char* name) {
+  return name && *name;
+}
+inline bool IsValidItemName(const std::string& name) {
   return !name.empty();
 }
 inline bool IsValidItemName(const Value& name) {

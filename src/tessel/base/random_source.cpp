@@ -26,6 +26,10 @@ void SetRandomSource(RandomSource source) {
   if (source.real) Source().real = std::move(source.real);
 }
 
+const RandomSource& GetRandomSource() {
+  return Source();
+}
+
 int RandomInteger(int m) {
   if (m < 1) return 1;
   return Source().integer(m);

@@ -15,6 +15,8 @@ struct RandomSource {
 // A source with a missing function keeps the previous one for that function.
 void SetRandomSource(RandomSource source);
 
+const RandomSource& GetRandomSource();
+
 // Uniform in 1..m; 1 for an m below 1.
 int RandomInteger(int m);
 // Uniform in [0, 1).

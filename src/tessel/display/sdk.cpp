@@ -44,8 +44,8 @@ bool GetScreenMode() {
   return engine::IsFullscreen();
 }
 
-std::optional<std::string> GetFilePath(std::string_view name, engine::Directory dir) {
-  const auto path = engine::FilePath(name, dir);
+std::optional<std::string> GetFilePath(std::string_view name, FileDirectory dir) {
+  const auto path = Files().filePath ? Files().filePath(name, dir) : std::nullopt;
   if (!path) return std::nullopt;
   return path->string();
 }
@@ -66,8 +66,8 @@ std::string GetAssetPath(std::string_view path) {
 std::string Preload(std::string_view file) {
   // Held for the rest of the run: the texture cache lets go of a picture that nothing holds.
   static std::vector<std::shared_ptr<engine::Texture>> preloaded;
-  if (const auto path = engine::FilePath(file, engine::Directory::kResources)) {
-    if (auto texture = engine::LoadTexture(path->string())) preloaded.push_back(std::move(texture));
+  if (const auto path = GetFilePath(file, Resources)) {
+    if (auto texture = engine::LoadTexture(*path)) preloaded.push_back(std::move(texture));
   } else {
     engine::Log("Preload: Missing file '{}'", file);
   }
@@ -84,7 +84,7 @@ bool SaveImage(std::string_view name, std::optional<std::string_view> file) {
     engine::Log("SaveImage: there is no photo library to save '{}' into", name);
     return false;
   }
-  const auto path = engine::FilePath(*file, engine::Directory::kDocuments);
+  const auto path = GetFilePath(*file, Documents);
   const auto picture = engine::Capture(*object);
   engine::Renderer* renderer = engine::Renderer::Current();
   if (!path || !picture || !renderer) {
@@ -93,7 +93,7 @@ bool SaveImage(std::string_view name, std::optional<std::string_view> file) {
   }
   engine::Pixels pixels = renderer->ReadTexture(*picture);
   engine::Unpremultiply(pixels);
-  return engine::SavePng(pixels, path->string());
+  return engine::SavePng(pixels, *path);
 }
 
 void RateApp(std::optional<std::string_view> url) {

@@ -13,15 +13,29 @@
 #include "engine/video.h"
 #include "items_fixture.h"
 #include "support/temp_dir.h"
+#include "tessel/base/file_access.h"
 
 namespace tessel::testing {
 
 class PicturesTest : public ItemsTest {
  protected:
-  PicturesTest() : previousResources_(engine::ResourceDirectory()) {
+  PicturesTest() : previousResources_(engine::ResourceDirectory()), previousAccess_(Files()) {
     engine::SetResourceDirectory(resources_.path());
+    SetFileAccess({
+        .filePath =
+            [](std::string_view name, FileDirectory directory) {
+              return engine::FilePath(name, directory == FileDirectory::kResources
+                                                ? engine::Directory::kResources
+                                                : engine::Directory::kDocuments);
+            },
+        .readFile = engine::ReadFile,
+        .writeFileSafely = engine::WriteFileSafely,
+    });
   }
-  ~PicturesTest() override { engine::SetResourceDirectory(previousResources_); }
+  ~PicturesTest() override {
+    SetFileAccess(previousAccess_);
+    engine::SetResourceDirectory(previousResources_);
+  }
 
   // Writes an opaque picture of that many pixels under the resource directory.
   void WritePng(const std::string& name, int width, int height) {
@@ -46,6 +60,7 @@ class PicturesTest : public ItemsTest {
  private:
   test::TempDir resources_;
   std::filesystem::path previousResources_;
+  FileAccess previousAccess_;
 };
 
 }  // namespace tessel::testing
