@@ -142,7 +142,7 @@ bool Inside(const engine::Group& button, engine::Point point) {
   return button.ContentBounds().Contains(point);
 }
 
-std::unique_ptr<engine::DisplayObject> Button(ButtonDesc desc) {
+std::unique_ptr<engine::DisplayObject> Button(const ButtonDesc& desc) {
   if (desc.name.empty()) {
     engine::Log("Button without name");
     return nullptr;

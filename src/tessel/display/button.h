@@ -48,7 +48,7 @@ struct ButtonDesc {
 };
 
 // Builds and registers a button. Without a name nothing is built.
-std::unique_ptr<engine::DisplayObject> Button(ButtonDesc desc);
+std::unique_ptr<engine::DisplayObject> Button(const ButtonDesc& desc);
 
 // Replaces the label by the raw text (not looked up).
 void SetButtonLabel(std::string_view name, std::string_view text);
