@@ -13,7 +13,9 @@
 #include "engine/log.h"
 #include "engine/system.h"
 #include "stage/scene_switch.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
+#include "tessel/display/hover.h"
 #include "tessel/display/sdk_listeners.h"
 
 namespace app {
@@ -63,14 +65,19 @@ void Game::UpdateScreen() {
   video_->SetContentSize(content.width, content.height);
   const engine::Point origin = video_->screenOrigin();
   getScreen.Update(content, {origin.x, origin.y}, device.width, device.height);
+  tessel::gContentArea = {.width = content.width,
+                          .height = content.height,
+                          .viewableWidth = content.width,
+                          .viewableHeight = content.height,
+                          .screenOrigin = origin,
+                          .scaleY = video_->contentScaleY()};
 }
 
 void Game::Start() {
   std::setvbuf(stderr, nullptr, _IONBF, 0);
-  RunStartup({.onDevice = !setup_.launch.simulator,
-              .fullscreenAllowed = !setup_.launch.size && !setup_.headless,
-              .maxZoomScale = video_->contentScaleY()},
-             platform_);
+  // A window of a size the player asked for stays a window.
+  engine::AllowFullscreen(!setup_.launch.size && !setup_.headless);
+  RunStartup({.onDevice = !setup_.launch.simulator}, platform_);
   EngineStart(platform_, setup_.launch.seed);
 }
 
@@ -82,6 +89,7 @@ void Game::Frame() {
   mixer_.Update();
   if (input_.IsSuspended()) return;
   ProcessGame();
+  tessel::gSDK::DispatchEnterFrame();
   stage::FreeRetiredScene();
   engine::FlushRemovals();
   video_->Render();
@@ -108,7 +116,8 @@ int Game::Run() {
 }
 
 bool Game::OnKey(const engine::KeyEvent& event) {
-  return OnKeyEvent(event.keyName, event.phase == engine::KeyPhase::kDown);
+  return OnKeyEvent(event.keyName, event.phase == engine::KeyPhase::kDown) ||
+         tessel::gSDK::DispatchKey(event);
 }
 
 void Game::OnPointerMove(engine::Point content) {

@@ -14,6 +14,8 @@
 #include "tessel/base/text_files.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/game_window.h"
+#include "tessel/display/sdk.h"
+#include "tessel/display/text_item_fonts.h"
 
 namespace app {
 namespace {
@@ -27,10 +29,31 @@ std::string SystemLanguage() {
 
 void ReadImageExtensions() {
   tessel::gSDK::FileExtension.clear();
-  for (const auto& [path, extension] : tessel::context("extensions").AsTable()) {
+  const tessel::Value extensions = tessel::context("extensions");
+  for (const auto& [path, extension] : extensions.AsTable()) {
     if (path.IsString() && extension.IsString()) {
       tessel::gSDK::FileExtension.emplace(path.AsString(), extension.AsString());
     }
+  }
+}
+
+// The faces that the platform configuration names are font files of the resources; the two reserved
+// system faces are the sans-serif ones.
+void EnterFonts(const tessel::Table& platform) {
+  const auto file = [](std::string_view face) {
+    const auto path = tessel::gSDK::GetFilePath("fonts/" + std::string(face) + ".ttf");
+    return path.value_or(std::string());
+  };
+  tessel::SetFontFile(tessel::kSystemFont, file("OpenSans-Regular"));
+  tessel::SetFontFile(tessel::kSystemFontBold, file("OpenSans-Bold"));
+  for (const auto& [role, face] : platform.Get("font").AsTable()) {
+    if (!face.IsString()) continue;  // the offsets
+    const std::string path = file(face.AsString());
+    if (path.empty()) {
+      engine::Log("The font '{}' is missing from the resources", face.AsString());
+      continue;
+    }
+    tessel::SetFontFile(face.AsString(), path);
   }
 }
 
@@ -78,6 +101,7 @@ void RunStartup(const StartupOptions& options, tessel::Table& platform) {
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));
   if (chosen > 0 && chosen <= static_cast<int>(gSDK::Languages.size())) gSDK::CurrentLanguage = chosen;
   state::gUseGroupShift = !IsDesktopBuild(platform);
+  EnterFonts(platform);
   BuildRootWindow(platform);
 }
 

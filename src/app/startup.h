@@ -5,9 +5,7 @@
 namespace app {
 
 struct StartupOptions {
-  bool onDevice = true;           // false in a development run
-  bool fullscreenAllowed = true;  // false for a window of a size the player asked for
-  float maxZoomScale = 1;         // the device's content units per pixel (pinch zoom limit)
+  bool onDevice = true;  // false in a development run
 };
 
 // Brings the game's modules up in their order, up to the root window: the configuration, the global
