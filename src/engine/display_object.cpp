@@ -66,7 +66,12 @@ Bounds DisplayObject::LocalBounds() const {
 }
 
 Affine DisplayObject::LocalTransform() const {
-  return Affine::Translate(x, y) * Affine::RotateDegrees(rotation) * Affine::Scale(xScale, yScale);
+  const Affine placed =
+      Affine::Translate(x, y) * Affine::RotateDegrees(rotation) * Affine::Scale(xScale, yScale);
+  if (!IsGroup() || !static_cast<const Group*>(this)->anchorChildren) return placed;
+  const Bounds held = LocalBounds();
+  return placed *
+         Affine::Translate(-(held.xMin + anchorX * held.Width()), -(held.yMin + anchorY * held.Height()));
 }
 
 Affine DisplayObject::ContentTransform() const {
