@@ -87,7 +87,12 @@ AtlasSheet LoadAniTexture(std::string_view path, float width, float height, cons
   if (slicer) {
     int i = 0;
     for (const frameslice::Slice& slice : slicer(width, height, sliceframes, even)) {
-      frames.push_back({slice.x, slice.y, slice.width, slice.height});
+      // Shown twice as tall as cut: the slice fills the upper half of its frame.
+      frames.push_back({.x = slice.x,
+                        .y = slice.y,
+                        .width = slice.width,
+                        .height = slice.height,
+                        .sourceHeight = 2 * slice.height});
       result.frames.push_back({.name = "frame_" + std::to_string(++i),
                                .x = slice.x,
                                .y = slice.y,
