@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "interface/scene_frame.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -78,7 +79,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   state::gNextScene.clear();
   state::gLoadingGame = false;
   gResetTimer();
-  Call(SwitchSteps().introScene);
+  ui::IntroScene();
 }
 
 }  // namespace
