@@ -14,10 +14,10 @@ std::vector<float> Kernel(float size, float sigma) {
   if (sigma <= 0) sigma = std::max(0.5f, static_cast<float>(radius) / 2);
   std::vector<float> weights(static_cast<std::size_t>(2 * radius + 1));
   float total = 0;
-  for (int i = -radius; i <= radius; ++i) {
-    const float w = std::exp(-static_cast<float>(i * i) / (2 * sigma * sigma));
-    weights[static_cast<std::size_t>(i + radius)] = w;
-    total += w;
+  for (std::size_t k = 0; k < weights.size(); ++k) {
+    const float offset = static_cast<float>(k) - static_cast<float>(radius);
+    weights[k] = std::exp(-offset * offset / (2 * sigma * sigma));
+    total += weights[k];
   }
   for (float& w : weights) w /= total;
   return weights;
@@ -32,8 +32,10 @@ void Pass(const std::vector<float>& in, std::vector<float>& out, int lines, int 
     for (int i = 0; i < length; ++i) {
       float acc[4] = {0, 0, 0, 0};
       const int from = std::max(0, i - radius), to = std::min(length - 1, i + radius);
-      for (int j = from; j <= to; ++j) {
-        const float w = kernel[static_cast<std::size_t>(j - i + radius)];
+      const int firstTap = from - i + radius;
+      auto k = static_cast<std::size_t>(firstTap);
+      for (int j = from; j <= to; ++j, ++k) {
+        const float w = kernel[k];
         const float* p = &in[(base + static_cast<std::size_t>(j) * static_cast<std::size_t>(step)) * 4];
         acc[0] += w * p[0], acc[1] += w * p[1], acc[2] += w * p[2], acc[3] += w * p[3];
       }

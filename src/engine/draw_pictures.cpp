@@ -21,12 +21,13 @@ void Group::Draw(Renderer& renderer, const DrawContext& context) const {
 }
 
 void Image::Draw(Renderer& renderer, const DrawContext& context) const {
-  renderer.DrawPicture(texture_, sheet_ ? &sheet_->frame(frame_) : nullptr, LocalBounds(), *this, context);
+  renderer.DrawPicture(texture_.get(), sheet_ ? &sheet_->frame(frame_) : nullptr, LocalBounds(), *this,
+                       context);
 }
 
 void Sprite::Draw(Renderer& renderer, const DrawContext& context) const {
   if (frameCount() == 0) return;
-  renderer.DrawPicture(sheet_->texture(), &sheet_->frame(frame_), LocalBounds(), *this, context);
+  renderer.DrawPicture(sheet_->texture().get(), &sheet_->frame(frame_), LocalBounds(), *this, context);
 }
 
 }  // namespace engine

@@ -209,7 +209,10 @@ bool Renderer::MayShow(const Bounds& b) const {
 
 void Renderer::DrawObject(const DisplayObject& object, const DrawContext& parent) {
   if (!object.IsShown()) return;
-  const DrawContext context{parent.toPixels * object.LocalTransform(), parent.alpha * object.alpha};
+  // Most objects are not turned; they skip the sine and cosine of the general transform.
+  const Affine local = object.rotation == 0 ? Affine{object.xScale, 0, 0, object.yScale, object.x, object.y}
+                                            : object.LocalTransform();
+  const DrawContext context{parent.toPixels * local, parent.alpha * object.alpha};
   if (context.alpha <= 0) return;
   const bool picture =
       object.kind() == DisplayObject::Kind::kImage || object.kind() == DisplayObject::Kind::kSprite;
@@ -220,8 +223,8 @@ void Renderer::DrawObject(const DisplayObject& object, const DrawContext& parent
   object.Draw(*this, context);
 }
 
-void Renderer::DrawPicture(const std::shared_ptr<Texture>& texture, const SheetFrame* frame,
-                           const Bounds& box, const DisplayObject& object, const DrawContext& context) {
+void Renderer::DrawPicture(const Texture* texture, const SheetFrame* frame, const Bounds& box,
+                           const DisplayObject& object, const DrawContext& context) {
   if (!texture) return;
   const Affine& m = context.toPixels;
   const std::array<Point, 4> corners{m.Apply({box.xMin, box.yMin}), m.Apply({box.xMax, box.yMin}),
@@ -230,11 +233,11 @@ void Renderer::DrawPicture(const std::shared_ptr<Texture>& texture, const SheetF
   for (const Point& p : corners) reach = reach.United({p.x, p.y, p.x, p.y});
   if (!MayShow(reach)) return;
 
-  const Texture* shown = texture.get();
+  const Texture* shown = texture;
   TexCoords uv = frame ? FrameCoords(*texture, *frame) : TexCoords{};
   std::shared_ptr<Texture> blurred;
   if (object.blur > 0) {
-    blurred = BlurredPicture(texture, frame, object.blur);
+    blurred = BlurredPicture(*texture, frame, object.blur);
     if (!blurred) return;
     shown = blurred.get();
     uv = {};

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -80,7 +79,7 @@ class Renderer {
   void DrawObject(const DisplayObject& object, const DrawContext& parent);
 
   // Pictures shown by Image and Sprite: the whole texture, or one frame of it, over a local box.
-  void DrawPicture(const std::shared_ptr<Texture>& texture, const SheetFrame* frame, const Bounds& box,
+  void DrawPicture(const Texture* texture, const SheetFrame* frame, const Bounds& box,
                    const DisplayObject& object, const DrawContext& context);
 
   // Reusable space for geometry built every frame (circles, lines, text), so that drawing allocates nothing
@@ -111,8 +110,7 @@ class Renderer {
 
  private:
   SDL_Texture* PremultipliedTwin(const Texture& texture);
-  std::shared_ptr<Texture> BlurredPicture(const std::shared_ptr<Texture>& texture, const SheetFrame* frame,
-                                          float blur);
+  std::shared_ptr<Texture> BlurredPicture(const Texture& texture, const SheetFrame* frame, float blur);
   void DrawBlurredObject(const DisplayObject& object, const DrawContext& context);
   void ApplyClip();
   std::span<const Vertex> CutPlainQuadsToClip(std::span<const Vertex> vertices);

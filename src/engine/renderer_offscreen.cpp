@@ -106,19 +106,18 @@ SDL_Texture* Renderer::PremultipliedTwin(const Texture& texture) {
   return it->second.texture ? it->second.texture->native() : nullptr;
 }
 
-std::shared_ptr<Texture> Renderer::BlurredPicture(const std::shared_ptr<Texture>& texture,
-                                                  const SheetFrame* frame, float blur) {
-  const BlurKey key = frame
-                          ? BlurKey{texture->serial(), frame->x, frame->y, frame->width, frame->height, blur}
-                          : BlurKey{texture->serial(), 0, 0, -1, -1, blur};
+std::shared_ptr<Texture> Renderer::BlurredPicture(const Texture& texture, const SheetFrame* frame,
+                                                  float blur) {
+  const BlurKey key = frame ? BlurKey{texture.serial(), frame->x, frame->y, frame->width, frame->height, blur}
+                            : BlurKey{texture.serial(), 0, 0, -1, -1, blur};
   auto it = blurred_.find(key);
   if (it == blurred_.end()) {
-    Pixels pixels = ReadTexture(*texture, frame);
-    const float size = blur * texture->scale();
+    Pixels pixels = ReadTexture(texture, frame);
+    const float size = blur * texture.scale();
     GaussianBlur(pixels, size, size);
     Unpremultiply(pixels);
     BleedEdgeColour(pixels);
-    it = blurred_.emplace(key, Derived{MakeTexture(pixels, texture->scale())}).first;
+    it = blurred_.emplace(key, Derived{MakeTexture(pixels, texture.scale())}).first;
   }
   it->second.lastFrame = frame_;
   return it->second.texture;

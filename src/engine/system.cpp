@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 SDL_Window* system_window = nullptr;
+bool fullscreen_allowed = true;
 bool headless = false;
 bool on_device = false;
 bool exit_requested = false;
@@ -55,8 +56,13 @@ bool OpenUrl(std::string_view url) {
   return true;
 }
 
+void AllowFullscreen(bool allowed) {
+  fullscreen_allowed = allowed;
+  if (!allowed) SetFullscreen(false);
+}
+
 void SetFullscreen(bool fullscreen) {
-  if (!system_window) return;
+  if (!system_window || (fullscreen && !fullscreen_allowed)) return;
   if (SDL_SetWindowFullscreen(system_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log("Cannot change the window mode: {}", SDL_GetError());
   }

@@ -23,8 +23,10 @@ void ShowAlert(std::string_view title, std::string_view message);
 // Hands an address to the system's browser. False (and logged) when the system refuses it.
 bool OpenUrl(std::string_view url);
 
-// Desktop window mode: full screen on the desktop's resolution, or a normal window.
+// Desktop window mode: full screen on the desktop's resolution, or a normal window. A window of a size
+// the player asked for is never made full screen.
 void SetFullscreen(bool fullscreen);
+void AllowFullscreen(bool allowed);
 bool IsFullscreen();
 
 // The system's mouse pointer (the game may draw its own instead).

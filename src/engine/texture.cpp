@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: pictures held by static objects (the stage) may go after every other static.
 std::unordered_set<Texture*>& LiveTextures() {
-  static std::unordered_set<Texture*> textures;
-  return textures;
+  static auto* textures = new std::unordered_set<Texture*>;
+  return *textures;
 }
 
 std::uint64_t next_serial = 1;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/log.h"
 #include "engine/screenshot.h"
+#include "engine/system.h"
 
 namespace engine {
 
@@ -14,6 +16,7 @@ Video::VideoSubsystem::~VideoSubsystem() {
 }
 
 void Video::WindowCloser::operator()(SDL_Window* window) const {
+  SetSystemWindow(nullptr);
   SDL_DestroyWindow(window);
 }
 
@@ -38,10 +41,17 @@ Video::Video(const VideoOptions& options) : shape_(options.device) {
       Fatal(fmt::format("The game found no display to open its window on ({}).", SDL_GetError()));
     }
     subsystem_.started = true;
+    // Without a display SDL falls back to drawing nowhere; a player would see nothing at all.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+      Fatal("The game found no display to open its window on: start it from a desktop session.");
+    }
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fatal(fmt::format("The game could not open its window ({}).", SDL_GetError()));
+    SetSystemWindow(window_.get());
     native = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!native) {
       Log("No accelerated renderer ({}); drawing in software", SDL_GetError());
@@ -53,6 +63,13 @@ Video::Video(const VideoOptions& options) : shape_(options.device) {
   UpdateDevice();
   // One content unit per device pixel until the layer above chooses its content size.
   SetContentSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+  // Captures may come before the first frame; they need the renderer's viewport set.
+  renderer_->BeginFrame(Viewport());
+}
+
+PixelRect Video::Viewport() const {
+  // The headless surface is the device alone; a window also holds the bars beside it.
+  return window_ ? device_ : PixelRect{0, 0, device_.width, device_.height};
 }
 
 Video::~Video() = default;
@@ -84,27 +101,13 @@ void Video::HandleWindowResize() {
   if (window_) UpdateDevice();
 }
 
-void Video::SetFullscreen(bool fullscreen) {
-  if (!window_) return;
-  if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    Log("Cannot change the window mode: {}", SDL_GetError());
-  }
-  UpdateDevice();
-}
-
-bool Video::IsFullscreen() const {
-  return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
 void Video::SetVsync(bool on) {
   if (SDL_RenderSetVSync(renderer_->native(), on ? 1 : 0) != 0)
     Log("Cannot change vsync: {}", SDL_GetError());
 }
 
 void Video::Render() {
-  // The headless surface is the device alone; a window also holds the bars beside it.
-  const PixelRect viewport = window_ ? device_ : PixelRect{0, 0, device_.width, device_.height};
-  renderer_->BeginFrame(viewport);
+  renderer_->BeginFrame(Viewport());
   renderer_->DrawObject(Stage(), DrawContext{mapping_.ContentToDevice(), 1});
 }
 

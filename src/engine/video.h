@@ -59,9 +59,6 @@ class Video {
   // layer above sets it again.
   void HandleWindowResize();
 
-  // Desktop window mode: full screen at the desktop's resolution, or a normal window.
-  void SetFullscreen(bool fullscreen);
-  bool IsFullscreen() const;
   void SetVsync(bool on);
 
   // One frame: clears to black, draws the stage, and shows it.
@@ -85,6 +82,7 @@ class Video {
     void operator()(SDL_Surface* surface) const;
   };
   void UpdateDevice();
+  PixelRect Viewport() const;
 
   // Declared in the order of making, so that they go in the reverse one.
   VideoSubsystem subsystem_;

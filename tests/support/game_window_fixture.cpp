@@ -1,9 +1,10 @@
 #include "support/game_window_fixture.h"
 
 #include "engine/texture.h"
-#include "tessel/base/globals.h"
-#include "tessel/display/button_images.h"
 #include "tessel/base/content_area.h"
+#include "tessel/base/globals.h"
+#include "tessel/base/strings.h"
+#include "tessel/display/button_images.h"
 #include "tessel/display/hover.h"
 
 namespace tessel::testing {
@@ -11,7 +12,9 @@ namespace tessel::testing {
 GameWindowFixture::GameWindowFixture()
     : listener_([this](std::string_view line) { logged_.emplace_back(line); }) {
   engine::SetLogEcho(false);
-  SetPictureSource([this](const std::string& path, ImageRoot) -> std::shared_ptr<engine::Texture> {
+  gSDK::StringTable = {{"__language__", {"en"}}, {"label_continue", {"Continue"}}};
+  gSDK::CurrentLanguage = 1;
+  SetPictureSource([this](const std::string& path, engine::Directory) -> std::shared_ptr<engine::Texture> {
     const auto it = pictures_.find(path);
     if (it == pictures_.end()) return nullptr;
     return std::make_shared<engine::Texture>(nullptr, it->second.first, it->second.second, 1.f);
@@ -30,6 +33,7 @@ GameWindowFixture::~GameWindowFixture() {
   gApplication = {};
   gContentArea = {};
   SetPictureSource({});
+  gSDK::StringTable.clear();
 }
 
 engine::Group& GameWindowFixture::Build(GameWindowDesc desc) {
@@ -38,26 +42,15 @@ engine::Group& GameWindowFixture::Build(GameWindowDesc desc) {
 
 std::unique_ptr<engine::DisplayObject> GameWindowFixture::Item(
     const std::string& name, float x, float y, float w, float h,
-    const std::function<void(ItemFields&)>& setup) {
-  auto item = std::make_unique<engine::RectShape>(w, h);
-  item->x = x + w / 2;
-  item->y = y + h / 2;
-  item->name = name;
-  ItemFields& fields = Fields(*item);
-  if (setup) setup(fields);
-  if (fields.onEnter || fields.onMove || fields.onLeave) fields.hoverMouse = true;
-  item->touch = ItemTouchListener(*item);
-  gSDK::AddObject(name, item.get());
-  return item;
+    const std::function<void(RectItemDesc&)>& setup) {
+  RectItemDesc desc{.name = name, .x = x, .y = y, .w = w, .h = h};
+  if (setup) setup(desc);
+  return RectItem(std::move(desc));
 }
 
-std::unique_ptr<engine::Group> GameWindowFixture::Window(
+std::unique_ptr<engine::DisplayObject> GameWindowFixture::Window(
     const std::string& name, std::vector<std::unique_ptr<engine::DisplayObject>> children) {
-  auto group = std::make_unique<engine::Group>();
-  group->name = name;
-  for (auto& child : children) group->Insert(std::move(child));
-  gSDK::AddObject(name, group.get());
-  return group;
+  return tessel::Window({.name = name, .children = std::move(children)});
 }
 
 void GameWindowFixture::Touch(engine::TouchPhase phase, float x, float y, int id) {

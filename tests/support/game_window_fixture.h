@@ -1,7 +1,8 @@
 #pragma once
 
-// A root window in the stage for one test, with scene items, pictures of chosen sizes and real input:
-// touches go through engine::DispatchTouch and pointer movement through the hover entry point.
+// A root window in the stage for one test, with scene items, pictures of chosen sizes, a string table
+// with the key "label_continue" and real input: touches go through engine::DispatchTouch and pointer
+// movement through the hover entry point.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "engine/display_object.h"
 #include "engine/log.h"
+#include "tessel/display/builders.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/registry.h"
 
@@ -27,14 +29,13 @@ class GameWindowFixture : public ::testing::Test {
   // Builds the root window; the fixture removes it again.
   engine::Group& Build(GameWindowDesc desc);
 
-  // A registered scene item: a rectangle with its top-left corner at (x, y), the item touch listener and
-  // the hover flag when it has a hover callback, as the scene builders make them.
+  // A scene item: a rectangle with its top-left corner at (x, y), from the item builder.
   static std::unique_ptr<engine::DisplayObject> Item(const std::string& name, float x, float y, float w,
                                                      float h,
-                                                     const std::function<void(ItemFields&)>& setup = {});
-  // A registered group at the origin holding the objects.
-  static std::unique_ptr<engine::Group> Window(const std::string& name,
-                                               std::vector<std::unique_ptr<engine::DisplayObject>> children);
+                                                     const std::function<void(RectItemDesc&)>& setup = {});
+  // A window at the origin holding the objects, from the window builder.
+  static std::unique_ptr<engine::DisplayObject> Window(
+      const std::string& name, std::vector<std::unique_ptr<engine::DisplayObject>> children);
 
   // Pictures that the widgets may load, by path, with their sizes in pixels.
   void AddPicture(const std::string& path, int w, int h) { pictures_[path] = {w, h}; }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "tessel/base/text_replace.h"
+
 namespace tessel::persistence {
 namespace {
 
@@ -105,18 +107,6 @@ void StoreTable(std::string& out, const Table& table, int level) {
   Tabs(out, level);
   out += "</table>\n";
   Tabs(out, level - 1);
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t start = 0;
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-    out.append(text, start, at - start);
-    out += to;
-    start = at + from.size();
-  }
-  out.append(text, start);
-  return out;
 }
 
 bool IsSpace(char c) {
@@ -235,9 +225,15 @@ Table loadtable(const xml::Element* node) {
   return node ? LoadTable(*node, 1) : Table();
 }
 
-Table load(std::string_view text) {
+std::optional<Table> decode(std::string_view text) {
   const xml::Element root = xml::collect(text);
-  return loadtable(xml::find_node(&root, "table"));
+  const xml::Element* table = xml::find_node(&root, "table");
+  if (!table) return std::nullopt;
+  return loadtable(table);
+}
+
+Table load(std::string_view text) {
+  return decode(text).value_or(Table());
 }
 
 Table restore(const Table& defaults, std::string_view text) {

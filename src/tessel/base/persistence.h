@@ -4,6 +4,7 @@
 // table of numbers, strings, booleans and nested tables; load reads any text back into a table and
 // never fails: what it cannot read it leaves out.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string store(const Table& t);
 // empty or truncated text). Entries of an unknown type, with numbers that do not read as finite numbers,
 // or nested too deep are left out.
 Table load(std::string_view text);
+
+// The same, but nothing when the text holds no complete top-level table: a damaged file, told apart
+// from an empty record.
+std::optional<Table> decode(std::string_view text);
 
 // The table that a "table" element describes; an empty table for no element.
 Table loadtable(const xml::Element* node);

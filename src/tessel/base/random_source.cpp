@@ -1,20 +1,16 @@
 #include "tessel/base/random_source.h"
 
-#include <random>
 #include <utility>
+
+#include "engine/random.h"
 
 namespace tessel {
 namespace {
 
-std::mt19937& OwnGenerator() {
-  static std::mt19937 generator(1);
-  return generator;
-}
-
 RandomSource& Source() {
   static RandomSource source{
-      .integer = [](int m) { return std::uniform_int_distribution<int>(1, m)(OwnGenerator()); },
-      .real = [] { return std::uniform_real_distribution<double>(0, 1)(OwnGenerator()); },
+      .integer = [](int m) { return engine::Rules().Integer(m); },
+      .real = [] { return engine::Rules().Real(); },
   };
   return source;
 }
@@ -24,6 +20,10 @@ RandomSource& Source() {
 void SetRandomSource(RandomSource source) {
   if (source.integer) Source().integer = std::move(source.integer);
   if (source.real) Source().real = std::move(source.real);
+}
+
+const RandomSource& GetRandomSource() {
+  return Source();
 }
 
 int RandomInteger(int m) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the framework's random numbers come from. The game points this at the engine's rules stream at
-// start-up, so that a seeded run repeats; until then a generator of the framework's own, seeded with 1.
+// Where the framework's random numbers come from: the engine's rules stream, so that a seeded run
+// repeats. Tests put a scripted source in its place.
 
 #include <functional>
 
@@ -14,6 +14,8 @@ struct RandomSource {
 
 // A source with a missing function keeps the previous one for that function.
 void SetRandomSource(RandomSource source);
+
+const RandomSource& GetRandomSource();
 
 // Uniform in 1..m; 1 for an m below 1.
 int RandomInteger(int m);

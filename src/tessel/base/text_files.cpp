@@ -1,13 +1,14 @@
 #include "tessel/base/text_files.h"
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace tessel::gSDK {
 
 std::string ReadTextFile(std::string_view name, FileDirectory directory) {
-  const auto path = Files().filePath(name, directory);
+  const auto path = engine::FilePath(name, directory);
   if (!path) return {};
-  auto text = Files().readFile(*path);
+  auto text = engine::ReadFile(*path);
   if (!text) {
     engine::Log("ReadTextFile: Missing file '{}'", path->string());
     return {};
@@ -16,13 +17,13 @@ std::string ReadTextFile(std::string_view name, FileDirectory directory) {
 }
 
 bool WriteTextFile(const std::filesystem::path& path, std::string_view text) {
-  if (Files().writeFileSafely(path, text)) return true;
+  if (engine::WriteFileSafely(path, text)) return true;
   engine::Log("WriteTextFile: Missing file '{}'", path.string());
   return false;
 }
 
 bool IsFileExists(std::string_view name) {
-  return Files().filePath(name, FileDirectory::kResources).has_value();
+  return engine::FilePath(name, FileDirectory::kResources).has_value();
 }
 
 std::string SelectFileExtension(std::string_view path, std::string_view fallback) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/display_object.h"
-#include "engine/files.h"
+#include "tessel/base/file_access.h"
 #include "tessel/display/frameslice.h"
 
 namespace tessel {
@@ -71,7 +71,7 @@ struct GameItemDesc {
   bool trigger = false;  // without a picture a 16 x 16 rectangle; invisible but touchable
   bool proxy = false;    // without a picture a 16 x 16 rectangle; invisible and untouchable
   std::string base;      // folder of `graphics`; prefix of the sprite key
-  engine::Directory root = engine::Directory::kResources;
+  FileDirectory root = FileDirectory::kResources;
   bool persistant = false;    // the atlas entry this item registers survives scene switches
   std::optional<float> w, h;  // kMax is the content size; a sprite takes them only together
   float scale = 1;
@@ -93,7 +93,7 @@ struct BitmapDesc {
   std::string name;   // required
   std::string image;  // required; extension optional
   std::string base;
-  engine::Directory root = engine::Directory::kResources;
+  FileDirectory root = FileDirectory::kResources;
   std::optional<float> w, h;
   float x = 0, y = 0;  // the top-left corner of the unscaled image
   float scale = 1;

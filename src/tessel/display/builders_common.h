@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "engine/display_object.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/game_window.h"
-#include "tessel/base/content_area.h"
 #include "tessel/display/registry.h"
 
 namespace tessel::builders {

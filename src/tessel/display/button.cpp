@@ -1,20 +1,16 @@
 #include "tessel/display/button.h"
 
 #include "engine/log.h"
+#include "tessel/base/extends_math.h"
+#include "tessel/base/strings.h"
 #include "tessel/display/button_fields.h"
-#include "tessel/display/game_window_math.h"
-#include "tessel/display/text_item_label.h"
+#include "tessel/display/sdk.h"
 
 namespace tessel {
 namespace {
 
 // A button without a font of its own labels in the system face at 20 in white.
 const FontSpec kDefaultLabelFont{.size = 20};
-
-// The pictures' prefix of the resources; the game gives none.
-std::string GraphicsAsset(const std::string& path) {
-  return path;
-}
 
 std::unique_ptr<engine::Text> LabelText(const ButtonDesc& desc, std::string_view text) {
   const FontSpec& font = desc.font.value_or(kDefaultLabelFont);
@@ -40,8 +36,9 @@ void LayOutPushLabel(engine::Group& button, ButtonFields& fields, const ButtonDe
   engine::Text* label = ReplaceLabel(button, fields, LabelText(desc, text));
   label->anchorX = 0;
   label->anchorY = 0;
-  label->x = -window_math::Round(label->width() / 2);
-  label->y = -window_math::Round(label->height() / 2) + desc.font.value_or(kDefaultLabelFont).offset;
+  label->x = -static_cast<float>(math::round(label->width() / 2));
+  label->y =
+      -static_cast<float>(math::round(label->height() / 2)) + desc.font.value_or(kDefaultLabelFont).offset;
 }
 
 // Its left edge on the off image's left edge, its vertical centre at the offset.
@@ -67,8 +64,8 @@ ButtonInput InputOf(engine::TouchPhase phase) {
   return ButtonInput::kCancelled;
 }
 
-engine::ObjectRef<> AddImage(engine::Group& button, const std::string& path, ImageRoot root, bool shown,
-                             bool hoverTarget) {
+engine::ObjectRef<> AddImage(engine::Group& button, const std::string& path, engine::Directory root,
+                             bool shown, bool hoverTarget) {
   auto image = LoadWidgetImage(path + ".png", root);
   image->visible = shown;
   if (hoverTarget) {
@@ -82,18 +79,18 @@ engine::ObjectRef<> AddImage(engine::Group& button, const std::string& path, Ima
 void BuildPush(engine::Group& button, ButtonFields& fields, const ButtonDesc& desc) {
   const auto& paths = desc.graphics;
   if (!paths.empty()) {
-    fields.images[0] = AddImage(button, GraphicsAsset(paths[0]), desc.root, true, true);
+    fields.images[0] = AddImage(button, gSDK::GetGraphicsAsset(paths[0]), desc.root, true, true);
     if (paths.size() > 1)
-      fields.images[1] = AddImage(button, GraphicsAsset(paths[1]), desc.root, false, false);
+      fields.images[1] = AddImage(button, gSDK::GetGraphicsAsset(paths[1]), desc.root, false, false);
     if (paths.size() > 2) {
-      fields.images[2] = AddImage(button, GraphicsAsset(paths[2]), desc.root, false, true);
+      fields.images[2] = AddImage(button, gSDK::GetGraphicsAsset(paths[2]), desc.root, false, true);
     } else {
       // The button then shows nothing while the pointer is over it.
       engine::Log("WARNING: Button without over image: {}", desc.name);
       fields.images[2] = engine::ObjectRef<>(button.Insert(std::make_unique<engine::Group>()));
     }
   }
-  if (!desc.label.empty()) LayOutPushLabel(button, fields, desc, LocalisedLabel(desc.label));
+  if (!desc.label.empty()) LayOutPushLabel(button, fields, desc, gSDK::GetString(desc.label));
   fields.press = desc.touch;
   fields.release = desc.command;
   fields.onEvent = desc.onEvent;
@@ -111,11 +108,11 @@ void BuildToggle(engine::Group& button, ButtonFields& fields, const ButtonDesc& 
   constexpr std::size_t kPathOf[] = {0, 2, 1, 3};
   for (std::size_t i = 0; i < 4; ++i) {
     if (kPathOf[i] < desc.graphics.size()) {
-      fields.images[i] =
-          AddImage(button, GraphicsAsset(desc.graphics[kPathOf[i]]), ImageRoot::kResources, i == 0, false);
+      fields.images[i] = AddImage(button, gSDK::GetGraphicsAsset(desc.graphics[kPathOf[i]]),
+                                  engine::Directory::kResources, i == 0, false);
     }
   }
-  if (!desc.label.empty()) LayOutToggleLabel(button, fields, desc, LocalisedLabel(desc.label));
+  if (!desc.label.empty()) LayOutToggleLabel(button, fields, desc, gSDK::GetString(desc.label));
   fields.release = desc.command;
   button.touch = [ref = engine::ObjectRef<engine::Group>(&button)](const engine::TouchEvent& event) {
     engine::Group* self = ref.get();
@@ -145,7 +142,7 @@ bool Inside(const engine::Group& button, engine::Point point) {
   return button.ContentBounds().Contains(point);
 }
 
-std::unique_ptr<engine::DisplayObject> Button(ButtonDesc desc) {
+std::unique_ptr<engine::DisplayObject> Button(const ButtonDesc& desc) {
   if (desc.name.empty()) {
     engine::Log("Button without name");
     return nullptr;

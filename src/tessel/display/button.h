@@ -34,11 +34,12 @@ struct ButtonDesc {
   // Paths without extension. Push: normal, pressed, over. Toggle: off, on, pressed while off, pressed while
   // on.
   std::vector<std::string> graphics;
-  ImageRoot root = ImageRoot::kResources;  // push only; toggle images always come from the resources
-  std::string label;                       // a string key; "#" + text shows the text itself
-  std::optional<FontSpec> font;            // the label font; the system face at 20 in white by default
-  ButtonTouch touch;                       // push: pressed
-  ButtonTouch command;                     // released inside the button
+  engine::Directory root =
+      engine::Directory::kResources;  // push only; toggle images always come from the resources
+  std::string label;                  // a string key; "#" + text shows the text itself
+  std::optional<FontSpec> font;       // the label font; the system face at 20 in white by default
+  ButtonTouch touch;                  // push: pressed
+  ButtonTouch command;                // released inside the button
   std::function<bool(const ButtonEvent&)> onEvent;       // push: replaces touch and command
   std::function<void(engine::Group&)> onEnter, onLeave;  // push: after the hover look changed
   Value id;
@@ -47,7 +48,7 @@ struct ButtonDesc {
 };
 
 // Builds and registers a button. Without a name nothing is built.
-std::unique_ptr<engine::DisplayObject> Button(ButtonDesc desc);
+std::unique_ptr<engine::DisplayObject> Button(const ButtonDesc& desc);
 
 // Replaces the label by the raw text (not looked up).
 void SetButtonLabel(std::string_view name, std::string_view text);

@@ -1,13 +1,14 @@
 #include "tessel/display/button_images.h"
 
 #include "engine/log.h"
+#include "engine/texture_loader.h"
 
 namespace tessel {
 namespace {
 
-// The engine's own loader comes in with the picture side of the engine.
-std::shared_ptr<engine::Texture> EnginePicture(const std::string& /*path*/, ImageRoot /*root*/) {
-  return nullptr;
+std::shared_ptr<engine::Texture> EnginePicture(const std::string& path, engine::Directory directory) {
+  const auto file = engine::FilePath(path, directory);
+  return file ? engine::LoadTexture(file->string()) : nullptr;
 }
 
 PictureSource& Source() {
@@ -21,8 +22,8 @@ void SetPictureSource(PictureSource source) {
   Source() = source ? std::move(source) : PictureSource(EnginePicture);
 }
 
-std::unique_ptr<engine::Image> LoadWidgetImage(const std::string& path, ImageRoot root) {
-  std::shared_ptr<engine::Texture> texture = Source()(path, root);
+std::unique_ptr<engine::Image> LoadWidgetImage(const std::string& path, engine::Directory directory) {
+  std::shared_ptr<engine::Texture> texture = Source()(path, directory);
   if (!texture) engine::Fatal("ERROR: Uknown image '" + path + "'");
   return std::make_unique<engine::Image>(std::move(texture));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/system.h"
 #include "tessel/display/button_images.h"
 #include "tessel/display/game_window.h"
 
@@ -29,6 +30,7 @@ void SetCursor(std::string_view image, const CursorSpot& spot) {
 void ShowCursor(bool on) {
   engine::Group* cursors = TGameWindow.cursors();
   if (!cursors) return;
+  engine::ShowSystemPointer(!on);
   cursors->visible = on;
 }
 

@@ -1,8 +1,8 @@
 #include "tessel/display/game_window.h"
 
-#include "tessel/base/globals.h"
 #include "tessel/base/content_area.h"
-#include "tessel/display/game_window_math.h"
+#include "tessel/base/extends_math.h"
+#include "tessel/base/globals.h"
 #include "tessel/display/hover.h"
 #include "tessel/display/pinch.h"
 #include "tessel/display/registry.h"
@@ -172,14 +172,13 @@ void GameWindowState::SetGameScenePosition(std::optional<double> speed) {
     return;
   }
   const engine::Point shift = shiftOwner_ == gamescene_ ? shift_ : engine::Point{};
-  const float x = window_math::Clamp(scene->x, kDesignWidth * (1 - scene->xScale) - shift.x,
-                                     kDesignWidth - gContentArea.viewableWidth - shift.x);
-  const float y = window_math::Clamp(scene->y, kDesignHeight * (1 - scene->yScale) - shift.y,
-                                     kDesignHeight - gContentArea.viewableHeight - shift.y);
+  const float x = math::clamp(scene->x, kDesignWidth * (1 - scene->xScale) - shift.x,
+                              kDesignWidth - gContentArea.viewableWidth - shift.x);
+  const float y = math::clamp(scene->y, kDesignHeight * (1 - scene->yScale) - shift.y,
+                              kDesignHeight - gContentArea.viewableHeight - shift.y);
   if (speed) {
-    const auto factor = static_cast<float>(*speed);
-    scene->x = window_math::DeltaDist(scene->x, x, factor, 0.1f);
-    scene->y = window_math::DeltaDist(scene->y, y, factor, 0.1f);
+    scene->x = static_cast<float>(math::delta_dist(scene->x, x, *speed, 0.1));
+    scene->y = static_cast<float>(math::delta_dist(scene->y, y, *speed, 0.1));
   } else {
     scene->x = x;
     scene->y = y;
@@ -190,9 +189,8 @@ void GameWindowState::ResetZoom(std::optional<double> speed) {
   engine::DisplayObject* scene = gamescene();
   if (!scene) return;
   if (speed) {
-    const auto factor = static_cast<float>(*speed);
-    scene->xScale = window_math::DeltaDist(scene->xScale, minZoom, factor, 0.01f);
-    scene->yScale = window_math::DeltaDist(scene->yScale, minZoom, factor, 0.01f);
+    scene->xScale = static_cast<float>(math::delta_dist(scene->xScale, minZoom, *speed, 0.01));
+    scene->yScale = static_cast<float>(math::delta_dist(scene->yScale, minZoom, *speed, 0.01));
   } else {
     scene->xScale = minZoom;
     scene->yScale = minZoom;

@@ -5,12 +5,11 @@
 // lock, and the zoomable game scene with its limits.
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/display_object.h"
+#include "tessel/display/builders.h"
 
 namespace tessel {
 
@@ -23,8 +22,8 @@ struct GameWindowDesc {
   bool cursor = false;        // desktop: the custom-cursor group and the hover dispatch
   bool multitouch = false;    // touch: the pinch-and-pan layer
   SceneHook OnClick, OnMouseUp, OnMouseEnter, OnMouseLeave;
-  std::optional<float> shiftx, shifty;                           // kept for a child named "gamescene"
-  std::vector<std::unique_ptr<engine::DisplayObject>> children;  // the last one on top
+  std::optional<float> shiftx, shifty;  // kept for a child named "gamescene"
+  ChildList children;                   // the last one on top
 };
 
 // Builds the root group "gamewindow" (not registered) into the stage, and the cursor group above it, and

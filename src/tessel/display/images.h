@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "engine/display_object.h"
-#include "engine/files.h"
 #include "engine/texture.h"
 #include "tessel/display/atlas.h"
 #include "tessel/display/frameslice.h"
@@ -27,7 +26,7 @@ namespace gSDK {
 // A missing picture is fatal: "ERROR: Uknown image '" + path + "'". A picture of odd width or height
 // prints "ODD image: " + path and is used.
 std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view folder = {},
-                                         engine::Directory dir = Resources);
+                                         FileDirectory dir = Resources);
 
 }  // namespace gSDK
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "tessel/base/extends_math.h"
 #include "tessel/display/game_window.h"
-#include "tessel/display/game_window_math.h"
 
 namespace tessel {
 namespace {
@@ -59,7 +59,7 @@ void Moved(const engine::TouchEvent& event, engine::DisplayObject& scene, std::s
     if (const auto v = ToOtherTouch(event)) {
       if (const float ratio = Length(*v) / *gesture.distance; ratio > 0) {
         const float scale =
-            window_math::Clamp(gesture.xScaleOriginal * ratio, TGameWindow.minZoom, TGameWindow.maxZoom);
+            math::clamp(gesture.xScaleOriginal * ratio, TGameWindow.minZoom, TGameWindow.maxZoom);
         const engine::Point pivot = gesture.middlePoint.value_or(engine::Point{});
         TGameWindow.SetZoom(scale, scale, pivot.x, pivot.y);
       }

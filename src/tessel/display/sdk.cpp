@@ -1,12 +1,17 @@
 #include "tessel/display/sdk.h"
 
 #include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// From the address sanitizer's runtime (its header does not ship with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <memory>
 #include <vector>
 
 #include "engine/capture.h"
 #include "engine/clock.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/screenshot.h"
@@ -23,8 +28,13 @@ double GetTimer() {
 
 double CollectGarbage(std::string_view option) {
   if (option != "count") return 0;
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's allocator stands in for the C library's, which then counts nothing.
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / 1024.0;
+#else
   const struct mallinfo2 heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024.0;
+#endif
 }
 
 double GetInfo(std::string_view key) {
@@ -44,7 +54,7 @@ bool GetScreenMode() {
   return engine::IsFullscreen();
 }
 
-std::optional<std::string> GetFilePath(std::string_view name, engine::Directory dir) {
+std::optional<std::string> GetFilePath(std::string_view name, FileDirectory dir) {
   const auto path = engine::FilePath(name, dir);
   if (!path) return std::nullopt;
   return path->string();
@@ -66,8 +76,8 @@ std::string GetAssetPath(std::string_view path) {
 std::string Preload(std::string_view file) {
   // Held for the rest of the run: the texture cache lets go of a picture that nothing holds.
   static std::vector<std::shared_ptr<engine::Texture>> preloaded;
-  if (const auto path = engine::FilePath(file, engine::Directory::kResources)) {
-    if (auto texture = engine::LoadTexture(path->string())) preloaded.push_back(std::move(texture));
+  if (const auto path = GetFilePath(file, Resources)) {
+    if (auto texture = engine::LoadTexture(*path)) preloaded.push_back(std::move(texture));
   } else {
     engine::Log("Preload: Missing file '{}'", file);
   }
@@ -84,7 +94,7 @@ bool SaveImage(std::string_view name, std::optional<std::string_view> file) {
     engine::Log("SaveImage: there is no photo library to save '{}' into", name);
     return false;
   }
-  const auto path = engine::FilePath(*file, engine::Directory::kDocuments);
+  const auto path = GetFilePath(*file, Documents);
   const auto picture = engine::Capture(*object);
   engine::Renderer* renderer = engine::Renderer::Current();
   if (!path || !picture || !renderer) {
@@ -93,7 +103,7 @@ bool SaveImage(std::string_view name, std::optional<std::string_view> file) {
   }
   engine::Pixels pixels = renderer->ReadTexture(*picture);
   engine::Unpremultiply(pixels);
-  return engine::SavePng(pixels, path->string());
+  return engine::SavePng(pixels, *path);
 }
 
 void RateApp(std::optional<std::string_view> url) {

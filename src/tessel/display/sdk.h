@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "engine/display_object.h"
-#include "engine/files.h"
+#include "tessel/base/file_access.h"
 
 namespace tessel::gSDK {
 
 // The read-only resource directory, the default of every file and image operation, and the writable
 // documents directory.
-inline constexpr engine::Directory Resources = engine::Directory::kResources;
-inline constexpr engine::Directory Documents = engine::Directory::kDocuments;
+inline constexpr FileDirectory Resources = FileDirectory::kResources;
+inline constexpr FileDirectory Documents = FileDirectory::kDocuments;
 
 // A path prefix for images; empty for none.
 inline std::string GraphicsAsset;
@@ -40,7 +40,7 @@ void SetScreenMode(bool full);
 bool GetScreenMode();
 
 // The system path of a file; nothing for a resource file that does not exist.
-std::optional<std::string> GetFilePath(std::string_view name, engine::Directory dir = Resources);
+std::optional<std::string> GetFilePath(std::string_view name, FileDirectory dir = Resources);
 
 // Hands an address to the system.
 void OpenURL(std::string_view url);

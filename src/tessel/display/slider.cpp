@@ -1,8 +1,8 @@
 #include "tessel/display/slider.h"
 
+#include "tessel/base/extends_math.h"
 #include "tessel/display/button_images.h"
 #include "tessel/display/game_window.h"
-#include "tessel/display/game_window_math.h"
 
 namespace tessel {
 namespace {
@@ -55,7 +55,7 @@ bool SliderTouchHandler(engine::Group& slider, const engine::TouchEvent& touch) 
   const double old = fields.value;
   const engine::Point origin = slider.LocalToContent({0, 0});
   const float offset = fields.isVertical ? touch.point.y - origin.y : touch.point.x - origin.x;
-  const float position = window_math::Clamp(offset, fields.thumbMin, fields.thumbMax);
+  const float position = math::clamp(offset, fields.thumbMin, fields.thumbMax);
   MoveThumbs(fields, position);
   const float travel = fields.thumbMax - fields.thumbMin;
   // A thumb as long as the track has no travel: the slider then stays at its minimum.
@@ -128,7 +128,7 @@ void SetSliderValue(std::string_view name, double value) {
   engine::DisplayObject* object = gSDK::GetObject(name);
   SliderFields* fields = object ? FieldsAs<SliderFields>(*object) : nullptr;
   if (!fields) return;
-  fields->value = window_math::Clamp(value, fields->minValue, fields->maxValue);
+  fields->value = math::clamp(value, fields->minValue, fields->maxValue);
   const double span = fields->maxValue - fields->minValue;
   const double share = span != 0 ? (fields->value - fields->minValue) / span : 0;
   MoveThumbs(*fields, static_cast<float>(fields->thumbMin + (fields->thumbMax - fields->thumbMin) * share));

@@ -4,7 +4,8 @@
 
 #include "engine/log.h"
 #include "tessel/base/content_area.h"
-#include "tessel/display/text_item_label.h"
+#include "tessel/base/drawing_values.h"
+#include "tessel/base/strings.h"
 
 namespace tessel {
 namespace {
@@ -14,14 +15,14 @@ bool IsOdd(float size) {
 }
 
 engine::TextAlign HorizontalAlign(int flags) {
-  if (flags & kHAlignCenter) return engine::TextAlign::kCenter;
-  if (flags & kHAlignRight) return engine::TextAlign::kRight;
-  return engine::TextAlign::kLeft;
+  const std::string_view horizontal = gSDK::GetAlign(flags).horizontal;
+  if (horizontal == "center") return engine::TextAlign::kCenter;
+  return horizontal == "right" ? engine::TextAlign::kRight : engine::TextAlign::kLeft;
 }
 
 // Only a vertically centred text fits its height to the text; top and bottom both give a box from the top.
 bool IsVerticallyCentred(int flags) {
-  return (flags & kVAlignCenter) != 0;
+  return gSDK::GetAlign(flags).vertical == "middle";
 }
 
 engine::Text* FindText(std::string_view name) {
@@ -52,7 +53,7 @@ std::unique_ptr<engine::DisplayObject> Text(const TextDesc& desc) {
   text->SetFont(FontFile(desc.font.face), desc.font.size);
   text->SetWrap(desc.w.value_or(gContentArea.width), HorizontalAlign(desc.flags));
   text->SetBoxHeight(IsVerticallyCentred(desc.flags) ? 0 : desc.h.value_or(gContentArea.height));
-  text->SetText(desc.label.empty() ? std::string() : LocalisedLabel(desc.label));
+  text->SetText(desc.label.empty() ? std::string() : gSDK::GetString(desc.label));
 
   text->x = desc.x + PixelSnapOffset(text->width());
   text->y = desc.y + desc.font.offset + PixelSnapOffset(text->height());

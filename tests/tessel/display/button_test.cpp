@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/game_window_fixture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/pinch.h"
@@ -205,6 +207,36 @@ TEST_F(ButtonTest, PressingAButtonEndsAPinch) {
   Touch(TouchPhase::kEnded, 600, 600, 1);
   Touch(TouchPhase::kBegan, 200, 100, 3);
   EXPECT_FALSE(IsGestureUnderway());
+}
+
+TEST_F(ButtonTest, LabelsSitOnTheButtonAsTheirKindWants) {
+  ButtonDesc push = Push("ok"), toggle = Toggle("sound", 300);
+  push.label = "label_continue";
+  push.font = FontSpec{.face = std::string(kSystemFontBold), .size = 17, .offset = 3};
+  toggle.label = "#Sound effects";
+  Build(Scene(testing::Children(Button(push), Button(toggle))));
+
+  // A push label is centred with its top-left corner on whole pixels, moved down by the offset.
+  const auto label = [](const char* name) -> engine::Text& {
+    const auto& button = static_cast<const engine::Group&>(*gSDK::GetObject(name));
+    return static_cast<engine::Text&>(*button.children().back());
+  };
+  engine::Text& continueText = label("ok");
+  EXPECT_EQ(continueText.text(), "Continue");
+  EXPECT_EQ(continueText.fontSize(), 17);
+  EXPECT_EQ(continueText.x, std::round(continueText.x));
+  EXPECT_LE(std::abs(continueText.x + continueText.width() / 2), 0.5f);
+  EXPECT_LE(std::abs(continueText.y - 3 + continueText.height() / 2), 0.5f);
+
+  SetButtonLabel("ok", "#raw");
+  EXPECT_EQ(label("ok").text(), "#raw");
+  EXPECT_EQ(static_cast<const engine::Group&>(*gSDK::GetObject("ok")).size(), 4u);  // the old label is gone
+
+  // A toggle label starts at the off image's left edge, in the default label font.
+  engine::Text& soundText = label("sound");
+  EXPECT_EQ(soundText.fontSize(), 20);
+  EXPECT_FLOAT_EQ(soundText.ContentBounds().xMin, 150);
+  EXPECT_FLOAT_EQ(soundText.y, 0);
 }
 
 TEST_F(ButtonTest, BuildingProblemsAreReported) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/game_window_fixture.h"
-#include "tessel/base/globals.h"
 #include "tessel/base/content_area.h"
+#include "tessel/base/globals.h"
 
 namespace tessel {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(GameWindowTest, AClickTheSceneDoesNotUseFallsThroughToTheItemBelow) {
   Build({.OnClick = Recorder(clicks, "OnClick", "lower"),
          .children = testing::Children(Item("bottom", 0, 0, 100, 100), Item("lower", 0, 0, 100, 100),
                                        Item("upper", 0, 0, 100, 100),
-                                       Item("valve", 0, 0, 100, 100, [&](ItemFields& f) {
+                                       Item("valve", 0, 0, 100, 100, [&](RectItemDesc& f) {
                                          f.command = [&] {
                                            ++commands;
                                            return false;
@@ -48,12 +48,12 @@ TEST_F(GameWindowTest, AClickTheSceneDoesNotUseFallsThroughToTheItemBelow) {
 TEST_F(GameWindowTest, TheTouchLockSwallowsItemTouchesWithoutReportingThem) {
   std::vector<std::string> calls;
   int commands = 0;
-  Build(
-      {.OnClick = Recorder(calls, "OnClick"),
-       .OnMouseUp = Recorder(calls, "OnMouseUp"),
-       .children = testing::Children(
-           Item("lower", 0, 0, 100, 100, [&](ItemFields& f) { f.command = [&] { return ++commands > 0; }; }),
-           Item("upper", 0, 0, 100, 100))});
+  Build({.OnClick = Recorder(calls, "OnClick"),
+         .OnMouseUp = Recorder(calls, "OnMouseUp"),
+         .children =
+             testing::Children(Item("lower", 0, 0, 100, 100,
+                                    [&](RectItemDesc& f) { f.command = [&] { return ++commands > 0; }; }),
+                               Item("upper", 0, 0, 100, 100))});
   TGameWindow.LockListeners(true);
   Tap(50, 50);
   EXPECT_THAT(calls, IsEmpty());
@@ -74,7 +74,7 @@ TEST_F(GameWindowTest, APressOnOneItemAndAReleaseOverAnotherReportBoth) {
   Build({.OnClick = Recorder(clicks, "OnClick", "a"),
          .OnMouseUp = Recorder(releases, "OnMouseUp", "b"),
          .children =
-             testing::Children(Item("a", 0, 0, 100, 100), Item("b", 200, 0, 100, 100, [&](ItemFields& f) {
+             testing::Children(Item("a", 0, 0, 100, 100), Item("b", 200, 0, 100, 100, [&](RectItemDesc& f) {
                                  f.slide = [&](float x, float y) { slides.push_back({x, y}); };
                                }))});
   Touch(TouchPhase::kBegan, 50, 50);

@@ -17,7 +17,7 @@ class HoverTest : public testing::GameWindowFixture {
   // An item whose hover callbacks write "enter a", "move a", "leave a" into the journal.
   std::unique_ptr<engine::DisplayObject> Watched(const std::string& name, float x, float y, float w = 100,
                                                  float h = 100) {
-    return Item(name, x, y, w, h, [this, name](ItemFields& f) {
+    return Item(name, x, y, w, h, [this, name](RectItemDesc& f) {
       f.onEnter = [this, name] { return Note("enter " + name); };
       f.onMove = [this, name] { return Note("move " + name); };
       f.onLeave = [this, name] { return Note("leave " + name); };
@@ -106,7 +106,7 @@ TEST_F(HoverTest, ARemovedHoveredObjectIsForgottenNotLeft) {
 }
 
 TEST_F(HoverTest, AnObjectThatTheLeaveRemovedIsNotEntered) {
-  auto a = Item("a", 0, 0, 100, 100, [](ItemFields& f) {
+  auto a = Item("a", 0, 0, 100, 100, [](RectItemDesc& f) {
     f.onLeave = [] {
       gSDK::RemoveObject("b");  // as a scene switch would
       return true;

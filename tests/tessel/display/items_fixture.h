@@ -14,9 +14,9 @@
 
 #include "engine/display_object.h"
 #include "engine/log.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/game_window.h"
-#include "tessel/base/content_area.h"
 #include "tessel/display/registry.h"
 
 namespace tessel::testing {

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "support/game_window_fixture.h"
-#include "tessel/base/globals.h"
 #include "tessel/base/content_area.h"
+#include "tessel/base/globals.h"
 
 namespace tessel {
 namespace {

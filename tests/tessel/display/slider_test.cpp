@@ -112,5 +112,22 @@ TEST_F(SliderTest, AVerticalSliderMeasuresItsTravelAlongTheTrack) {
   EXPECT_EQ(fields.thumbDefault.get()->y, 25);
 }
 
+TEST_F(SliderTest, ASliderWithoutTravelOrRangeStaysAtItsMinimum) {
+  AddPicture("ui/wide_thumb.png", 200, 20);
+  SliderDesc desc = Volume();
+  desc.thumbDefault = "ui/wide_thumb.png";
+  desc.thumbOver.clear();
+  SliderFields& fields = Build(desc);
+  Touch(TouchPhase::kBegan, 300, 200);
+  Touch(TouchPhase::kEnded, 350, 200);
+  EXPECT_EQ(fields.value, 0);  // not a division by zero
+  EXPECT_EQ(ThumbX(fields), 0);
+
+  fields.maxValue = fields.minValue = 5;
+  SetSliderValue("volume", 9);
+  EXPECT_EQ(fields.value, 5);
+  EXPECT_EQ(ThumbX(fields), fields.thumbMin);
+}
+
 }  // namespace
 }  // namespace tessel

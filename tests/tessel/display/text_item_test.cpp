@@ -33,6 +33,58 @@ TEST(TextSnap, ANewTextIsSnappedAgainForItsSize) {
 
 using TextItemTest = testing::GameWindowFixture;
 
+engine::Text& Built(std::vector<std::unique_ptr<engine::DisplayObject>>& keep, const TextDesc& desc) {
+  keep.push_back(Text(desc));
+  return static_cast<engine::Text&>(*keep.back());
+}
+
+TEST_F(TextItemTest, ABuiltTextStandsOnTheEdgesOfWholePixels) {
+  std::vector<std::unique_ptr<engine::DisplayObject>> keep;
+  const FontSpec font{.face = std::string(kSystemFont)};
+  struct Case {
+    float x, w, shownX;
+  };
+  int n = 0;
+  for (const Case c : {Case{100, 101, 100.5f}, Case{100, 100, 100}, Case{100.5f, 101, 101}}) {
+    const engine::Text& text =
+        Built(keep, {.name = "t" + std::to_string(n++), .label = "#Hi", .font = font, .x = c.x, .w = c.w});
+    EXPECT_EQ(text.x, c.shownX) << c.x << " " << c.w;
+  }
+  // Top and bottom both give a box of height h from the top; the offset is added to y.
+  for (const int flags : {kHAlignLeft + kVAlignTop, kHAlignLeft + kVAlignBottom}) {
+    const engine::Text& text = Built(keep, {.name = "t" + std::to_string(n++),
+                                            .label = "#Hi",
+                                            .font = {.face = font.face, .offset = 2},
+                                            .y = 50,
+                                            .h = 21,
+                                            .flags = flags});
+    EXPECT_EQ(text.height(), 21);
+    EXPECT_EQ(text.y, 52.5f);
+    EXPECT_EQ(text.align(), engine::TextAlign::kLeft);
+  }
+}
+
+TEST_F(TextItemTest, SetLabelSnapsACentredTextAgainForItsNewHeight) {
+  // A size whose line is an odd number of pixels tall: one line is odd, two lines even.
+  float size = 10;
+  for (; size < 40; ++size) {
+    engine::Text probe;
+    probe.SetFont(FontFile(std::nullopt), size);
+    if (static_cast<int>(probe.height()) % 2 == 1) break;
+  }
+  ASSERT_LT(size, 40);
+  std::vector<std::unique_ptr<engine::DisplayObject>> keep;
+  engine::Text& text = Built(keep, {.name = "caption",
+                                    .label = "#one line",
+                                    .font = {.face = std::string(kSystemFont), .size = size},
+                                    .y = 50});
+  EXPECT_EQ(text.y, 50.5f);
+  SetLabel("caption", "two\nlines");
+  EXPECT_EQ(text.y, 50);
+  SetLabel("caption", "one again");
+  EXPECT_EQ(text.y, 50.5f);
+}
+
 TEST_F(TextItemTest, ATextKeepsItsBuiltPlaceAndTakesRawLabelsLater) {
   auto built = Text({.name = "title",
                      .font = {.face = std::string(kSystemFontBold), .size = 24, .offset = 3},

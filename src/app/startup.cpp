@@ -1,0 +1,108 @@
+#include "app/startup.h"
+
+#include <string>
+
+#include "app/screen_metrics.h"
+#include "engine/log.h"
+#include "engine/system.h"
+#include "state/game_settings.h"
+#include "state/scene_flags.h"
+#include "tessel/base/context.h"
+#include "tessel/base/globals.h"
+#include "tessel/base/languages.h"
+#include "tessel/base/strings.h"
+#include "tessel/base/text_files.h"
+#include "tessel/display/builders.h"
+#include "tessel/display/game_window.h"
+#include "tessel/display/sdk.h"
+#include "tessel/display/text_item_fonts.h"
+
+namespace app {
+namespace {
+
+// The user's interface language as a two-letter code, or the preference itself when it names none.
+std::string SystemLanguage() {
+  const std::string preference = engine::PreferredLanguage();
+  const auto code = tessel::languages::get(preference);
+  return code ? std::string(*code) : preference;
+}
+
+void ReadImageExtensions() {
+  tessel::gSDK::FileExtension.clear();
+  const tessel::Value extensions = tessel::context("extensions");
+  for (const auto& [path, extension] : extensions.AsTable()) {
+    if (path.IsString() && extension.IsString()) {
+      tessel::gSDK::FileExtension.emplace(path.AsString(), extension.AsString());
+    }
+  }
+}
+
+// The faces that the platform configuration names are font files of the resources; the two reserved
+// system faces are the sans-serif ones.
+void EnterFonts(const tessel::Table& platform) {
+  const auto file = [](std::string_view face) {
+    const auto path = tessel::gSDK::GetFilePath("fonts/" + std::string(face) + ".ttf");
+    return path.value_or(std::string());
+  };
+  tessel::SetFontFile(tessel::kSystemFont, file("OpenSans-Regular"));
+  tessel::SetFontFile(tessel::kSystemFontBold, file("OpenSans-Bold"));
+  for (const auto& [role, face] : platform.Get("font").AsTable()) {
+    if (!face.IsString()) continue;  // the offsets
+    const std::string path = file(face.AsString());
+    if (path.empty()) {
+      engine::Log("The font '{}' is missing from the resources", face.AsString());
+      continue;
+    }
+    tessel::SetFontFile(face.AsString(), path);
+  }
+}
+
+void BuildRootWindow(const tessel::Table& platform) {
+  using namespace tessel;
+  const bool desktop = IsDesktopBuild(platform);
+  std::vector<std::unique_ptr<engine::DisplayObject>> children;
+  children.push_back(Window({.name = "preload_container"}));
+  children.push_back(Window({.name = "windows_container", .x = 0, .y = 0, .w = 1366, .h = 768}));
+  GameWindow({.left = -getScreen.left,
+              .top = -getScreen.top,
+              .w = 1366,
+              .h = 768,
+              .cursor = desktop,
+              .multitouch = !desktop,
+              .shiftx = getScreen.shift.x,
+              .shifty = getScreen.shift.y,
+              .children = std::move(children)});
+}
+
+}  // namespace
+
+bool IsDesktopBuild(const tessel::Table& platform) {
+  return platform.Get("desktop").AsBool();
+}
+
+void RunStartup(const StartupOptions& options, tessel::Table& platform) {
+  using namespace tessel;
+  // The bootstrap.
+  engine::SetOnDevice(options.onDevice);
+  dDebug = true;  // the integrity checks run in every build
+  Localization = SystemLanguage();
+
+  // The platform configuration is required: the interface takes its fonts from it.
+  if (!gSDK::IsFileExists("platform_config.json")) {
+    engine::Fatal("The resource 'platform_config.json' is missing: the game's resources are not built.");
+  }
+  platform = context("platform_config").AsTable();
+
+  state::gLoadingGame = false;
+  ReadImageExtensions();
+  state::LoadGlobals();
+  gSDK::ReadStrings("strings.xml");
+  // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
+  const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));
+  if (chosen > 0 && chosen <= static_cast<int>(gSDK::Languages.size())) gSDK::CurrentLanguage = chosen;
+  state::gUseGroupShift = !IsDesktopBuild(platform);
+  EnterFonts(platform);
+  BuildRootWindow(platform);
+}
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "stage/scene_switch.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "state/scene_flags.h"
+#include "tessel/audio/audio_system.h"
+#include "tessel/base/globals.h"
+#include "tessel/display/atlas.h"
+#include "tessel/display/game_window.h"
+#include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
+#include "tessel/motion/item_helpers.h"
+#include "tessel/motion/transition.h"
+
+namespace stage {
+namespace {
+
+std::unique_ptr<Scene> current;
+// Scenes left during this frame: their code may still be on the stack.
+std::vector<std::unique_ptr<Scene>> retired;
+
+void Call(const std::function<void()>& step) {
+  if (step) step();
+}
+
+// The zoomable picture snaps into its bounds: pinned at the origin unless zoomed.
+void KeepGameSceneInBounds(std::optional<double> /*speed*/) {
+  engine::DisplayObject* scene = tessel::gSDK::GetObject("gamescene");
+  if (!scene) return;
+  if (scene->xScale == 1) {
+    scene->x = 0;
+    scene->y = 0;
+    return;
+  }
+  scene->x = std::clamp(scene->x, 1024 * (1 - scene->xScale), 0.f);
+  scene->y = std::clamp(scene->y, 768 * (1 - scene->yScale), 0.f);
+}
+
+void Unload() {
+  using namespace tessel;
+  Call(SwitchSteps().postInterface);
+  gTransition.release();
+  gAudioSystem.Release();
+  state::gPrevSceneAbandoned = state::gSceneAbandoned;
+  SetSceneAbandoned(false);
+  PauseGame(false);
+  state::gCustomInterface = false;
+  gSDK::ReleaseAnimations();
+  gSDK::RemoveObject(gSceneName);
+  TGameWindow.ReleaseGameScene();
+  // The scene object goes last, once the frame that left it has unwound.
+  retired.push_back(std::move(current));
+}
+
+void BringUp(std::unique_ptr<Scene> scene) {
+  using namespace tessel;
+  current = std::move(scene);
+  SetInFront(gSceneName, "windows_container");
+  TGameWindow.OnClick = current->OnSceneMouseClick;
+  TGameWindow.OnMouseUp = current->OnSceneMouseUp;
+  TGameWindow.OnMouseEnter = current->OnSceneMouseEnter;
+  TGameWindow.OnMouseLeave = current->OnSceneMouseLeave;
+  if (IsItemExists("gamescene")) {
+    TGameWindow.SetGameScene("gamescene", KeepGameSceneInBounds);
+    KeepGameSceneInBounds({});
+  }
+  gResetTimer();
+  InitAudio();
+  Call(SwitchSteps().initInterface);
+  current->InitScene();
+  Call(SwitchSteps().saveGame);
+  state::gNextScene.clear();
+  state::gLoadingGame = false;
+  gResetTimer();
+  Call(SwitchSteps().introScene);
+}
+
+}  // namespace
+
+void map(std::string_view requested) {
+  std::string name(requested);
+  const SceneFactory* factory = FindScene(name);
+  if (!factory) {
+    engine::Log("map: there is no scene '{}'", name);
+    state::gNextScene.clear();
+    if (name == "menu" || !FindScene("menu")) return;
+    name = "menu";
+    factory = FindScene(name);
+  }
+  state::gLoadingGame = true;
+  if (!tessel::gSceneName.empty()) Unload();
+  // Making the scene runs its set-up: its globals, its tables and its root window.
+  BringUp((*factory)());
+}
+
+void SetSceneGlobalVars(std::string_view name, bool abandoned, bool transition) {
+  tessel::gSceneName = name;
+  tessel::gGraphicsPath = "scenes/" + std::string(name) + "/";
+  tessel::gScriptPath = tessel::gGraphicsPath;
+  if (abandoned) SetSceneAbandoned(true);
+  state::gSceneTransition = transition;
+}
+
+void SetSceneAbandoned(bool abandoned) {
+  state::gSceneAbandoned = abandoned;
+}
+
+void EnableEventListen(std::string_view name, bool on) {
+  if (tessel::gSDK::GetObject(name)) tessel::SetHoverMouse(name, on);
+}
+
+Scene* CurrentScene() {
+  return current.get();
+}
+
+void FreeRetiredScene() {
+  retired.clear();
+}
+
+SceneSwitchSteps& SwitchSteps() {
+  static SceneSwitchSteps steps;
+  return steps;
+}
+
+}  // namespace stage

@@ -1,0 +1,99 @@
+#include "stage/scene_switch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/display_object.h"
+#include "engine/log.h"
+#include "state/scene_flags.h"
+#include "tessel/base/globals.h"
+#include "tessel/display/builders.h"
+#include "tessel/display/registry.h"
+#include "tessel/motion/item_helpers.h"
+#include "tessel/motion/transition.h"
+
+namespace stage {
+namespace {
+
+std::vector<std::string> journal;
+
+// A scene that notes what is done to it, and can leave itself from one of its own timers.
+class JournalScene final : public Scene {
+ public:
+  explicit JournalScene(std::string name) : name_(std::move(name)) {
+    SetSceneGlobalVars(name_, name_ == "ruin", false);
+    journal.push_back("load " + name_);
+    engine::Stage().Insert(tessel::Window({.name = name_}));
+  }
+  ~JournalScene() override { journal.push_back("free " + name_); }
+  void InitScene() override { journal.push_back("init " + name_); }
+  void ProcessScene() override { journal.push_back("process " + name_); }
+
+ private:
+  std::string name_;
+};
+
+class SceneSwitch : public ::testing::Test {
+ protected:
+  SceneSwitch() {
+    for (const char* name : {"menu", "hall", "ruin"}) {
+      RegisterScene(name, [name] { return std::make_unique<JournalScene>(name); });
+    }
+    SwitchSteps() = {.postInterface = [] { journal.push_back("post interface"); },
+                     .initInterface = [] { journal.push_back("init interface"); },
+                     .saveGame = [] { journal.push_back("save"); },
+                     .introScene = [] { journal.push_back("intro"); }};
+    journal.clear();
+  }
+  ~SceneSwitch() override {
+    SwitchSteps() = {};
+    FreeRetiredScene();
+    engine::FlushRemovals();
+  }
+};
+
+TEST_F(SceneSwitch, UnloadsTheOldSceneBeforeTheNewOneComesUp) {
+  map("hall");
+  FreeRetiredScene();
+  journal.clear();
+  map("ruin");
+  EXPECT_EQ(journal, (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin",
+                                               "save", "intro"}));
+  EXPECT_TRUE(state::gSceneAbandoned);
+  EXPECT_FALSE(state::gPrevSceneAbandoned);
+  EXPECT_FALSE(state::gLoadingGame);
+  EXPECT_EQ(tessel::gSceneName, "ruin");
+  EXPECT_EQ(tessel::gGraphicsPath, "scenes/ruin/");
+  EXPECT_EQ(tessel::gSDK::GetObject("hall"), nullptr);  // the old root window went with its scene
+  FreeRetiredScene();
+  EXPECT_EQ(journal.back(), "free hall");
+}
+
+TEST_F(SceneSwitch, ASceneThatLeavesFromItsOwnTimerOutlivesTheCallAndNothingItQueuedRuns) {
+  map("hall");
+  bool second_ran = false;
+  // Completions due together run newest first: the switch comes before the other timer's call.
+  tessel::DelayedExec(0.0, [&] { second_ran = true; });
+  tessel::DelayedExec(0.0, [] { map("ruin"); });
+  for (int update = 0; update < 3; ++update) tessel::gTransition.update(16);
+  EXPECT_EQ(tessel::gSceneName, "ruin");
+  EXPECT_FALSE(second_ran);
+  // The old scene object waits for the frame to unwind.
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 0);
+  FreeRetiredScene();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 1);
+}
+
+TEST_F(SceneSwitch, ANameWithoutASceneLeadsToTheMenu) {
+  std::vector<std::string> messages;
+  engine::ScopedLogListener listener([&](std::string_view m) { messages.emplace_back(m); });
+  map("no_such_place");
+  EXPECT_EQ(tessel::gSceneName, "menu");
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages.front().find("no_such_place"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace stage
