@@ -5,6 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/system.h"
+#include "gfx/preset_library.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
 #include "tessel/base/context.h"
@@ -86,6 +87,7 @@ void RunStartup(const StartupOptions& options, tessel::Table& platform) {
   engine::SetOnDevice(options.onDevice);
   dDebug = true;  // the integrity checks run in every build
   Localization = SystemLanguage();
+  gfx::InstallPresets([] { return state::gSceneAbandoned; });  // the display layer strikes them by name
 
   // The platform configuration is required: the interface takes its fonts from it.
   if (!gSDK::IsFileExists("platform_config.json")) {
