@@ -34,10 +34,14 @@ std::optional<bool> FlagOf(const tessel::Value& value) {
   return value.AsBool();
 }
 
-// Whether the file is there with something in it, though it gave no text.
+// Whether something stands at the path that gave no text and is not an empty file: profiles that could
+// not be read, which a store would wipe out.
 bool IsUnreadable(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) > 0 && !error;
+  if (!std::filesystem::exists(path, error)) return false;
+  const bool emptyFile =
+      std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0;
+  return !emptyFile || error;
 }
 
 void SetToggle(const char* name, bool on) {

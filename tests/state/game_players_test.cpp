@@ -160,6 +160,22 @@ TEST_F(PlayersTest, AFileThatCannotBeDecodedIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(ReadBack().GetCurrentUserName(), "Ann");
 }
 
+TEST_F(PlayersTest, AFileThatCannotBeReadKeepsTheRunFromStoringProfiles) {
+  std::filesystem::create_directory(Document("players.xml"));  // something in the way of the file
+  gPlayers.LoadPlayers();
+  gPlayers.CreateNew("Ann");
+  EXPECT_FALSE(gPlayers.StorePlayers());
+  EXPECT_TRUE(std::filesystem::is_directory(Document("players.xml")));
+  EXPECT_THAT(log.lines(), Contains(HasSubstr("the profiles are not stored in this run")));
+
+  std::filesystem::remove(Document("players.xml"));
+  WriteDocument("players.xml", "");  // an empty file is no profiles, as at the first start
+  gPlayers = Players{};
+  gPlayers.LoadPlayers();
+  gPlayers.CreateNew("Ann");
+  EXPECT_TRUE(gPlayers.StorePlayers());
+}
+
 TEST_F(PlayersTest, StoredValuesOfTheWrongKindOrOutOfRangeTakeTheirDefaults) {
   const tessel::Table settings{{"music", "loud"}, {"sfx", 1.5}, {"fullscreen", "yes"}, {"locale", 3}};
   const tessel::Table data{{"GameMode", 3},
