@@ -12,6 +12,7 @@
 #include "tessel/base/context.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/builders.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/registry.h"
 #include "tessel/display/sdk.h"
 #include "tessel/display/sequencer.h"
@@ -27,6 +28,7 @@ namespace {
 void ProcessEngines(double dtMs) {
   tessel::gTransition.update(dtMs);
   tessel::gSequencer.update(dtMs);
+  tessel::Particles.Update(dtMs);
 }
 
 void MenuStart() {

@@ -10,6 +10,7 @@
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/atlas.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
@@ -52,6 +53,8 @@ void Unload() {
   SetSceneAbandoned(false);
   PauseGame(false);
   state::gCustomInterface = false;
+  Particles.CleanUp();
+  gSDK::ReleaseFxLibrary();
   gSDK::ReleaseAnimations();
   gSDK::RemoveObject(gSceneName);
   TGameWindow.ReleaseGameScene();
