@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "interface/scene_frame.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -12,6 +13,7 @@
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sequencer.h"
 #include "tessel/motion/item_helpers.h"
 #include "tessel/motion/transition.h"
 
@@ -43,6 +45,8 @@ void Unload() {
   using namespace tessel;
   Call(SwitchSteps().postInterface);
   gTransition.release();
+  // Sequence completions queued by the old scene's last update would run in the new one.
+  gSequencer.dropCompletions();
   gAudioSystem.Release();
   state::gPrevSceneAbandoned = state::gSceneAbandoned;
   SetSceneAbandoned(false);
@@ -75,7 +79,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   state::gNextScene.clear();
   state::gLoadingGame = false;
   gResetTimer();
-  Call(SwitchSteps().introScene);
+  ui::IntroScene();
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ struct SceneSwitchSteps {
   std::function<void()> postInterface;  // push the inventory and paw count, clear the tasks, release effects
   std::function<void()> initInterface;  // re-initialise the interface and the play modes
   std::function<void()> saveGame;
-  std::function<void()> introScene;
 };
 SceneSwitchSteps& SwitchSteps();
 
