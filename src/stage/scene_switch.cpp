@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "interface/scene_frame.h"
+#include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -78,7 +79,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   InitAudio();
   Call(SwitchSteps().initInterface);
   current->InitScene();
-  Call(SwitchSteps().saveGame);
+  state::SaveGame();
   state::gNextScene.clear();
   state::gLoadingGame = false;
   gResetTimer();
@@ -99,6 +100,8 @@ void map(std::string_view requested) {
   }
   state::gLoadingGame = true;
   if (!tessel::gSceneName.empty()) Unload();
+  // Entering again the scene just left (a reload) starts from the inventory it was entered with.
+  state::EnterScene(name);
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
 }
