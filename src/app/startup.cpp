@@ -8,6 +8,7 @@
 #include "gfx/preset_library.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/interface_inventory.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -98,6 +99,7 @@ void RunStartup(const StartupOptions& options) {
   ReadImageExtensions();
   state::LoadGlobals();
   state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
+  ui::InstallInventoryHooks();
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));
