@@ -1,6 +1,8 @@
 #include "interface/game_messages.h"
 
+#include "interface/scene_frame.h"
 #include "tessel/audio/audio_system.h"
+#include "tessel/base/globals.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace ui {
@@ -8,9 +10,16 @@ namespace ui {
 void PostGameMessage(std::string_view message) {
   if (message == "pause") {
     tessel::PauseGame(!tessel::IsGamePaused());
+  } else if (message == "quit") {
+    QuitToMainMenu();
   } else if (message == "exitgame") {
     tessel::gAudioSystem.ShutDown();
   }
+}
+
+void QuitToMainMenu() {
+  if (tessel::gSceneName == "menu") return;
+  GoToScene("menu");
 }
 
 }  // namespace ui
