@@ -16,7 +16,6 @@
 #include "stage/scene_switch.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/hover.h"
 #include "tessel/display/sdk_listeners.h"
 
 namespace app {

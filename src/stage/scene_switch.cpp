@@ -13,6 +13,7 @@
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sequencer.h"
 #include "tessel/motion/item_helpers.h"
 #include "tessel/motion/transition.h"
 
@@ -44,6 +45,8 @@ void Unload() {
   using namespace tessel;
   Call(SwitchSteps().postInterface);
   gTransition.release();
+  // Sequence completions queued by the old scene's last update would run in the new one.
+  gSequencer.dropCompletions();
   gAudioSystem.Release();
   state::gPrevSceneAbandoned = state::gSceneAbandoned;
   SetSceneAbandoned(false);

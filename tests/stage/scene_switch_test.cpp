@@ -11,6 +11,7 @@
 #include "tessel/base/globals.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sequencer.h"
 #include "tessel/motion/item_helpers.h"
 #include "tessel/motion/transition.h"
 
@@ -89,6 +90,19 @@ TEST_F(SceneSwitch, ASceneThatLeavesFromItsOwnTimerOutlivesTheCallAndNothingItQu
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 0);
   FreeRetiredScene();
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 1);
+}
+
+TEST_F(SceneSwitch, ASequenceCompletionQueuedByTheOldSceneNeverRuns) {
+  map("hall");
+  bool completed = false;
+  tessel::gSequencer.addSequence({.name = "hall_once", .frames = {1}, .time = 0.0, .loopCount = 1});
+  tessel::gSequencer.addThread("dancer", {});
+  tessel::PlayAnimation("dancer", "hall_once", [&] { completed = true; });
+  tessel::gSequencer.update(16);  // the pass ends: its completion waits for the next update
+  map("ruin");
+  tessel::gSequencer.update(16);
+  EXPECT_FALSE(completed);
+  tessel::gSequencer.removeThread("dancer");
 }
 
 TEST_F(SceneSwitch, ANameWithoutASceneLeadsToTheMenu) {

@@ -1,6 +1,7 @@
 #pragma once
 
 // String helpers. White space is space, tab, line feed, vertical tab, form feed and carriage return.
+// trim and crop give views into s, so s must outlive what they give.
 
 #include <cstddef>
 #include <string_view>

@@ -17,21 +17,25 @@ std::string_view::size_type TypeEnd(std::string_view name) {
   return std::string_view::npos;
 }
 
-}  // namespace
-
-std::string_view GetItem(std::string_view path) {
+std::string_view ItemPart(std::string_view path) {
   const auto slash = path.find('/');
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::string_view GetItemWindow(std::string_view path) {
-  const auto slash = path.find('/');
-  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}  // namespace
+
+std::string GetItem(std::string_view path) {
+  return std::string(ItemPart(path));
 }
 
-std::string_view GetItemType(std::string_view path) {
-  const std::string_view item = GetItem(path);
-  return item.substr(0, TypeEnd(item));
+std::string GetItemWindow(std::string_view path) {
+  const auto slash = path.find('/');
+  return std::string(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
+}
+
+std::string GetItemType(std::string_view path) {
+  const std::string_view item = ItemPart(path);
+  return std::string(item.substr(0, TypeEnd(item)));
 }
 
 int GetItemIndex(std::string_view name) {

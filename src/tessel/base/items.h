@@ -11,11 +11,11 @@
 namespace tessel {
 
 // The text after the first "/", or the whole path.
-std::string_view GetItem(std::string_view path);
+std::string GetItem(std::string_view path);
 // The text before the first "/", or "".
-std::string_view GetItemWindow(std::string_view path);
+std::string GetItemWindow(std::string_view path);
 // GetItem(path) up to its first "_" followed by a digit; all of it when there is none.
-std::string_view GetItemType(std::string_view path);
+std::string GetItemType(std::string_view path);
 // The rest of the whole name after its first "_" followed by a digit, when that rest is a whole number
 // written in decimal digits only; else 0. The window part is not removed first.
 int GetItemIndex(std::string_view name);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "tessel/base/text_replace.h"
+
 namespace tessel::persistence {
 namespace {
 
@@ -105,18 +107,6 @@ void StoreTable(std::string& out, const Table& table, int level) {
   Tabs(out, level);
   out += "</table>\n";
   Tabs(out, level - 1);
-}
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t start = 0;
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-    out.append(text, start, at - start);
-    out += to;
-    start = at + from.size();
-  }
-  out.append(text, start);
-  return out;
 }
 
 bool IsSpace(char c) {

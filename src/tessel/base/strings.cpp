@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/text_files.h"
+#include "tessel/base/text_replace.h"
 #include "tessel/base/xml.h"
 
 namespace tessel {
@@ -12,16 +13,7 @@ namespace gSDK {
 namespace {
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  std::string out;
-  std::size_t start = 0;
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
-    out.append(text, start, at - start);
-    out += to;
-    start = at + from.size();
-  }
-  if (start == 0) return;
-  out.append(text, start);
-  text = std::move(out);
+  if (text.find(from) != std::string::npos) text = tessel::ReplaceAll(text, from, to);
 }
 
 // A cell's text: the first text inside its first child element (the spreadsheet's data element).

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 // A workbook as the spreadsheet writes it: rows of cells, each cell's text in a data element.
 std::string Workbook(const std::vector<std::vector<std::string>>& rows) {
   std::string xml =
-      "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+      "<?xml version=\"1.0\"?>\n<Workbook xmlns:ss=\"urn:circus:strings\">\n"
       "<Worksheet ss:Name=\"Strings\"><Table>\n";
   for (const auto& row : rows) {
     xml += "<Row>";
