@@ -5,6 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/system.h"
+#include "gfx/preset_library.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
 #include "state/game_settings.h"
@@ -87,6 +88,7 @@ void RunStartup(const StartupOptions& options) {
   engine::SetOnDevice(options.onDevice);
   dDebug = true;  // the integrity checks run in every build
   Localization = SystemLanguage();
+  gfx::InstallPresets([] { return state::gSceneAbandoned; });  // the display layer strikes them by name
 
   // The UI kit reads the platform configuration, which the interface takes its fonts from.
   ui::game_common::Load();
