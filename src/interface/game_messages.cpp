@@ -1,6 +1,7 @@
 #include "interface/game_messages.h"
 
 #include "interface/scene_frame.h"
+#include "state/game_players.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/motion/item_helpers.h"
@@ -19,6 +20,7 @@ void PostGameMessage(std::string_view message) {
 
 void QuitToMainMenu() {
   if (tessel::gSceneName == "menu") return;
+  state::gPlayers.StorePlayers();
   GoToScene("menu");
 }
 

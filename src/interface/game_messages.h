@@ -11,7 +11,7 @@ namespace ui {
 // message does nothing.
 void PostGameMessage(std::string_view message);
 
-// Leaves the scene for the menu; nothing in the menu itself.
+// Stores the profiles and leaves the scene for the menu; nothing in the menu itself.
 void QuitToMainMenu();
 
 // The menu's quit confirmation; the menu installs it while it is loaded, so it does nothing elsewhere.
