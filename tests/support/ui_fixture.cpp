@@ -8,6 +8,7 @@
 #include "interface/game_common.h"
 #include "interface/input_locks.h"
 #include "interface/interface_prompting.h"
+#include "interface/scene_frame.h"
 #include "interface/story_text.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -63,6 +64,8 @@ void SetFlagsBack() {
   tessel::gAudioVolumeTime = tessel::gAudioVolumeDir = 0;
   tessel::gSceneName.clear();
   tessel::gGamePaused = false;
+  // As after a scene switch: no outro under way. Without the cover the intro does nothing else.
+  IntroScene();
 }
 
 }  // namespace
