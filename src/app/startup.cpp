@@ -9,6 +9,7 @@
 #include "interface/curtains.h"
 #include "interface/game_common.h"
 #include "interface/scene_frame.h"
+#include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
 #include "state/state_hooks.h"
@@ -100,6 +101,7 @@ void RunStartup(const StartupOptions& options) {
   state::gLoadingGame = false;
   ReadImageExtensions();
   state::LoadGlobals();
+  state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));

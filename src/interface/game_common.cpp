@@ -30,7 +30,7 @@ void Load() {
   configuration = tessel::context("platform_config").AsTable();
 
   const tessel::Value& fonts = configuration.Get("font");
-  if (!fonts.IsTable()) engine::Fatal("The platform configuration has no font table.");
+  if (!fonts.IsTable()) engine::Fatal("The resource 'platform_config.json' is damaged or has no font table.");
   const tessel::Table& faces = fonts.AsTable();
   standardFont = Face(faces, "serifRoman");
   standardBoldFont = Face(faces, "serifBold");

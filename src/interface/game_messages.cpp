@@ -2,6 +2,8 @@
 
 #include "interface/scene_frame.h"
 #include "state/game_players.h"
+#include "state/game_saveload.h"
+#include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/motion/item_helpers.h"
@@ -14,6 +16,8 @@ void PostGameMessage(std::string_view message) {
   } else if (message == "quit") {
     QuitToMainMenu();
   } else if (message == "exitgame") {
+    state::SaveGame();
+    state::gGameState.DebugTimer();
     tessel::gAudioSystem.ShutDown();
   }
 }

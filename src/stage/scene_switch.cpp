@@ -6,10 +6,12 @@
 
 #include "engine/log.h"
 #include "interface/scene_frame.h"
+#include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/atlas.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
@@ -52,6 +54,8 @@ void Unload() {
   SetSceneAbandoned(false);
   PauseGame(false);
   state::gCustomInterface = false;
+  Particles.CleanUp();
+  gSDK::ReleaseFxLibrary();
   gSDK::ReleaseAnimations();
   gSDK::RemoveObject(gSceneName);
   TGameWindow.ReleaseGameScene();
@@ -75,7 +79,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   InitAudio();
   Call(SwitchSteps().initInterface);
   current->InitScene();
-  Call(SwitchSteps().saveGame);
+  state::SaveGame();
   state::gNextScene.clear();
   state::gLoadingGame = false;
   gResetTimer();
@@ -96,6 +100,8 @@ void map(std::string_view requested) {
   }
   state::gLoadingGame = true;
   if (!tessel::gSceneName.empty()) Unload();
+  // Entering again the scene just left (a reload) starts from the inventory it was entered with.
+  state::EnterScene(name);
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
 }

@@ -42,9 +42,10 @@ class SceneSwitch : public ::testing::Test {
     for (const char* name : {"menu", "hall", "ruin"}) {
       RegisterScene(name, [name] { return std::make_unique<JournalScene>(name); });
     }
-    SwitchSteps() = {.postInterface = [] { journal.push_back("post interface"); },
-                     .initInterface = [] { journal.push_back("init interface"); },
-                     .saveGame = [] { journal.push_back("save"); }};
+    SwitchSteps() = {
+        .postInterface = [] { journal.push_back("post interface"); },
+        .initInterface = [] { journal.push_back("init interface"); },
+    };
     journal.clear();
   }
   ~SceneSwitch() override {
@@ -66,7 +67,7 @@ TEST_F(SceneSwitch, UnloadsTheOldSceneBeforeTheNewOneComesUpAndEndsWithItsIntro)
   EXPECT_EQ(cover->fill, (engine::Color{0, 0, 0, 1}));
   tessel::gSDK::RemoveObject("fade_screen");
   EXPECT_EQ(journal,
-            (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin", "save"}));
+            (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin"}));
   EXPECT_TRUE(state::gSceneAbandoned);
   EXPECT_FALSE(state::gPrevSceneAbandoned);
   EXPECT_FALSE(state::gLoadingGame);

@@ -37,15 +37,14 @@ class PlayerChoicesTest : public tessel::testing::GameWindowFixture {
   }
 
   static std::vector<bool> Rows() {
-    std::vector<bool> shown;
-    for (int i = 0; i < kMaxProfiles; ++i) shown.push_back(tessel::GetVisible("button" + std::to_string(i)));
+    std::vector<bool> shown(kMaxProfiles);
+    for (int i = 0; i < kMaxProfiles; ++i) shown[i] = tessel::GetVisible("button" + std::to_string(i));
     return shown;
   }
   static std::vector<bool> Toggles() {
-    std::vector<bool> on;
-    for (int i = 0; i < kMaxProfiles; ++i) {
-      on.push_back(tessel::GetButtonToggleState("player_button_" + std::to_string(i)));
-    }
+    std::vector<bool> on(kMaxProfiles);
+    for (int i = 0; i < kMaxProfiles; ++i)
+      on[i] = tessel::GetButtonToggleState("player_button_" + std::to_string(i));
     return on;
   }
 };
