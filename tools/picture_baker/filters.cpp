@@ -20,11 +20,12 @@ void ConvolveRows(const Plane& in, Plane& out, const std::vector<float>& kernel)
     for (int i = 0; i < radius; ++i) padded[i] = src[0], padded[w + radius + i] = src[w - 1];
     std::copy(src, src + w, padded.begin() + radius);
     float* dst = out.Row(y);
-    for (int x = 0; x < w; ++x) {
-      const float* p = padded.data() + x;
-      float sum = 0.f;
-      for (std::size_t k = 0; k < kernel.size(); ++k) sum += kernel[k] * p[k];
-      dst[x] = sum;
+    std::fill(dst, dst + w, 0.f);
+    // Tap by tap over the whole row, so that the inner loop runs along memory and vectorises.
+    for (std::size_t k = 0; k < kernel.size(); ++k) {
+      const float weight = kernel[k];
+      const float* p = padded.data() + k;
+      for (int x = 0; x < w; ++x) dst[x] += weight * p[x];
     }
   }
 }
@@ -46,14 +47,18 @@ void ConvolveColumns(const Plane& in, Plane& out, const std::vector<float>& kern
 void BoxRows(const Plane& in, Plane& out, int size) {
   const int r = size / 2, w = in.width;
   const float scale = 1.f / size;
+  std::vector<float> padded(static_cast<std::size_t>(w + 2 * r + 1));
   for (int y = 0; y < in.height; ++y) {
     const float* src = in.Row(y);
+    for (int i = 0; i < r; ++i) padded[i] = src[0];
+    std::copy(src, src + w, padded.begin() + r);
+    for (int i = w + r; i < w + 2 * r + 1; ++i) padded[i] = src[w - 1];
     float* dst = out.Row(y);
     double sum = 0;
-    for (int k = -r; k <= r; ++k) sum += src[Clamp(k, 0, w - 1)];
+    for (int k = 0; k < size; ++k) sum += padded[k];
     for (int x = 0; x < w; ++x) {
       dst[x] = float(sum) * scale;
-      sum += src[Clamp(x + r + 1, 0, w - 1)] - src[Clamp(x - r, 0, w - 1)];
+      sum += padded[x + size] - padded[x];
     }
   }
 }
