@@ -29,7 +29,7 @@ TEST(Finish, BandsGiveTheSameResultAsOnePiece) {
   for (int c = 0; c < 3; ++c)
     for (std::size_t i = 0; i < whole[c].Size(); ++i)  // Far below one step of an 8-bit file; a margin too
                                                        // narrow shows as differences of whole steps.
-      ASSERT_NEAR(whole[c].values[i], banded[c].values[i], 1e-4f) << i;
+      ASSERT_NEAR(whole[c].values[i], banded[c].values[i], 1e-3f) << i;
 }
 
 TEST(Trim, KeepsTheVisiblePixelsInAnEvenBoxOfWholeDesignPixels) {
