@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
   one->add_option("--preview", preview, "PNG recomposed from the baked items");
   one->add_option("--open", open, "a close-up to show open in the preview");
   one->add_option("--sheet", sheet, "PNG of the scene's items at game size");
+  bool preview_2x = false;
+  one->add_flag("--preview-2x", preview_2x, "write the preview at 2x instead of game size");
 
   CLI11_PARSE(app, argc, argv);
   try {
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
         const auto result = BakeSource(entry.path(), project, pool, {});
         fmt::print("{}: {}\n", entry.path().string(), result.cached ? "from the cache" : "baked");
       }
-      if (!preview.empty()) WritePng(preview, RecomposeScene(project.resources, scene, open));
+      if (!preview.empty()) WritePng(preview, RecomposeScene(project.resources, scene, open, preview_2x));
       if (!sheet.empty()) WritePng(sheet, ObjectSheet(project.resources, scene));
     }
   } catch (const BakeError& e) {

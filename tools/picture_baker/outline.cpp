@@ -27,7 +27,8 @@ Rgba SelectionFrame(const Plane& alpha, const std::array<float, 3>& colour, int 
   Plane coverage(alpha.width, alpha.height);
   for (std::size_t i = 0; i < alpha.Size(); ++i) {
     const float a = std::clamp(alpha.values[i], 0.f, 1.f);
-    coverage.values[i] = std::clamp(glow.values[i] * 2.4f, 0.f, 1.f) * (1 - a) + a * .18f;
+    // Full outside, faint over the item, and no dip between the two at its edge.
+    coverage.values[i] = std::clamp(glow.values[i] * 2.4f, 0.f, 1.f) * (1 - .82f * a);
   }
   Over(out, coverage, colour);
   return out;
@@ -38,10 +39,13 @@ Rgba ContourOf(const Plane& alpha, int scale) {
   Plane line(alpha.width, alpha.height), fill(alpha.width, alpha.height);
   for (std::size_t i = 0; i < alpha.Size(); ++i) {
     line.values[i] = std::clamp(1 - std::fabs(soft.values[i] * 2 - 1) * 1.4f, 0.f, 1.f);
-    fill.values[i] = std::clamp(alpha.values[i], 0.f, 1.f) * .22f;
+    fill.values[i] = std::clamp(alpha.values[i], 0.f, 1.f) * .16f;
   }
+  // The dark halo lies outside only, so that a small outline does not fill up with it.
   Plane halo = Blur(line, 1.6f, scale);
-  for (auto& v : halo.values) v = std::clamp(v * 1.6f, 0.f, 1.f) * .55f;
+  for (std::size_t i = 0; i < halo.Size(); ++i)
+    halo.values[i] =
+        std::clamp(halo.values[i] * 1.6f, 0.f, 1.f) * .5f * (1 - std::clamp(alpha.values[i], 0.f, 1.f));
   Rgba out(alpha.width, alpha.height);
   Over(out, fill, {.08f, .04f, .07f});
   Over(out, halo, {.07f, .03f, .06f});

@@ -149,7 +149,7 @@ fs::path MainLayout(const fs::path& folder) {
 }  // namespace
 
 Rgba RecomposeScene(const fs::path& resources, const std::string& scene,
-                    const std::optional<std::string>& open_group) {
+                    const std::optional<std::string>& open_group, bool at_2x) {
   const fs::path folder = resources / "scenes" / scene;
   const fs::path layout = MainLayout(folder);
   if (!fs::exists(layout)) throw std::runtime_error("scene '" + scene + "' has no baked layout");
@@ -161,6 +161,10 @@ Rgba RecomposeScene(const fs::path& resources, const std::string& scene,
     for (auto& c : canvas.rgb)
       for (auto& v : c.values) v *= .4f;  // the backdrop: black at alpha .6
     DrawLayout(canvas, folder / (*open_group + ".xml"), folder / *open_group);
+  }
+  if (at_2x) {
+    std::fill(canvas.alpha.values.begin(), canvas.alpha.values.end(), 1.f);
+    return canvas;
   }
   return HalveLanczos(canvas);
 }
