@@ -73,7 +73,7 @@ void BoxColumns(const Plane& in, Plane& out, int size) {
   }
   for (int y = 0; y < h; ++y) {
     float* dst = out.Row(y);
-    for (int x = 0; x < w; ++x) dst[x] = float(sum[x]) * scale;
+    for (int x = 0; x < w; ++x) dst[x] = sum[x] * scale;
     const float* add = in.Row(Clamp(y + r + 1, 0, h - 1));
     const float* sub = in.Row(Clamp(y - r, 0, h - 1));
     for (int x = 0; x < w; ++x) sum[x] += add[x] - sub[x];

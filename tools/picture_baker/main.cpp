@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   // librsvg's filters would start a thread per core inside each of our workers; one each is faster.
   setenv("RAYON_NUM_THREADS", "1", 0);
   // Keep freed picture buffers in the heap: fresh pages from the kernel cost more than the bake's arithmetic.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest that glibc takes
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
   CLI::App app{"Bakes the game's pictures from their SVG sources."};
   app.require_subcommand(1);
