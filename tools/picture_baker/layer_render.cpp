@@ -1,10 +1,7 @@
 #include "layer_render.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "filters.h"
 #include "model.h"
@@ -30,19 +27,8 @@ Region RegionOf(const Box& b) {
 }  // namespace
 
 Rgba RenderElement(const Picture& picture, const std::string& id, const Region& r, double scale) {
-  const auto t0 = std::chrono::steady_clock::now();
-  const std::string doc = ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale);
-  const auto t1 = std::chrono::steady_clock::now();
-  Rgba out = RenderSvg(doc, int(std::lround(r.w * scale)), int(std::lround(r.h * scale)));
-  const auto t2 = std::chrono::steady_clock::now();
-  if (const char* dump = std::getenv("BAKER_DUMP")) {
-    FILE* f = fopen((std::string(dump) + "/" + id + ".svg").c_str(), "w");
-    if (f) fputs(doc.c_str(), f), fclose(f);
-  }
-  if (std::getenv("BAKER_TIMING"))
-    fprintf(stderr, "render %s %.0fx%.0f doc %zu B %.3f s + %.3f s\n", id.c_str(), r.w, r.h, doc.size(),
-            std::chrono::duration<double>(t1 - t0).count(), std::chrono::duration<double>(t2 - t1).count());
-  return out;
+  return RenderSvg(ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale), int(std::lround(r.w * scale)),
+                   int(std::lround(r.h * scale)));
 }
 
 std::optional<Region> MeasureElement(const Picture& picture, const std::string& id, const Region& r,
@@ -52,7 +38,8 @@ std::optional<Region> MeasureElement(const Picture& picture, const std::string& 
   const Rgba raster =
       RenderSvg(ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale, "*{filter:none!important}"), w, h);
   if (std::getenv("BAKER_TIMING"))
-    fprintf(stderr, "measure %s %.3f s\n", id.c_str(), std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    fprintf(stderr, "measure %s %.3f s\n", id.c_str(),
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const float* row = raster.alpha.Row(y);

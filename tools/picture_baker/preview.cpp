@@ -113,7 +113,7 @@ double Lanczos(double x) {
   return 3 * std::sin(px) * std::sin(px / 3) / (px * px);
 }
 
-// Halves an image with a three-lobed Lanczos filter, separably.
+// Halves a straight-colour image with a three-lobed Lanczos filter, separably, in premultiplied colour.
 Rgba HalveLanczos(const Rgba& in) {
   const int w = in.Width() / 2, h = in.Height() / 2;
   std::vector<double> taps;
@@ -128,17 +128,27 @@ Rgba HalveLanczos(const Rgba& in) {
         double sum = 0;
         for (int k = 0; k < int(taps.size()); ++k) {
           const int s = 2 * (across ? x : y) + k - 5;
-          const int sx = across ? std::clamp(s, 0, src.width - 1) : x,
-                    sy = across ? y : std::clamp(s, 0, src.height - 1);
+          const int sx = across ? std::clamp(s, 0, src.width - 1) : x;
+          const int sy = across ? y : std::clamp(s, 0, src.height - 1);
           sum += taps[k] * src.At(sx, sy);
         }
-        out.At(x, y) = float(std::clamp(sum, 0.0, 1.0));
+        out.At(x, y) = float(sum);
       }
     return out;
   };
+  Rgba premultiplied = in;
+  for (auto& c : premultiplied.rgb)
+    for (std::size_t i = 0; i < c.Size(); ++i) c.values[i] *= in.alpha.values[i];
   Rgba out(w, h);
-  for (int c = 0; c < 3; ++c) out.rgb[c] = pass(pass(in.rgb[c], w, in.Height(), true), w, h, false);
-  std::fill(out.alpha.values.begin(), out.alpha.values.end(), 1.f);
+  out.alpha = pass(pass(premultiplied.alpha, w, in.Height(), true), w, h, false);
+  for (auto& a : out.alpha.values) a = std::clamp(a, 0.f, 1.f);
+  for (int c = 0; c < 3; ++c) {
+    out.rgb[c] = pass(pass(premultiplied.rgb[c], w, in.Height(), true), w, h, false);
+    for (std::size_t i = 0; i < out.alpha.Size(); ++i) {
+      const float a = out.alpha.values[i];
+      out.rgb[c].values[i] = a > 1e-4f ? std::clamp(out.rgb[c].values[i] / a, 0.f, 1.f) : 0.f;
+    }
+  }
   return out;
 }
 
@@ -162,11 +172,8 @@ Rgba RecomposeScene(const fs::path& resources, const std::string& scene,
       for (auto& v : c.values) v *= .4f;  // the backdrop: black at alpha .6
     DrawLayout(canvas, folder / (*open_group + ".xml"), folder / *open_group);
   }
-  if (at_2x) {
-    std::fill(canvas.alpha.values.begin(), canvas.alpha.values.end(), 1.f);
-    return canvas;
-  }
-  return HalveLanczos(canvas);
+  std::fill(canvas.alpha.values.begin(), canvas.alpha.values.end(), 1.f);
+  return at_2x ? canvas : HalveLanczos(canvas);
 }
 
 Rgba ObjectSheet(const fs::path& resources, const std::string& scene) {
