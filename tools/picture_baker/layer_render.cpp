@@ -34,12 +34,8 @@ Rgba RenderElement(const Picture& picture, const std::string& id, const Region& 
 std::optional<Region> MeasureElement(const Picture& picture, const std::string& id, const Region& r,
                                      double scale) {
   const int w = int(std::lround(r.w * scale)), h = int(std::lround(r.h * scale));
-  const auto t0 = std::chrono::steady_clock::now();
   const Rgba raster =
       RenderSvg(ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale, "*{filter:none!important}"), w, h);
-  if (std::getenv("BAKER_TIMING"))
-    fprintf(stderr, "measure %s %.3f s\n", id.c_str(),
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const float* row = raster.alpha.Row(y);
