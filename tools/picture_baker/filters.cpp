@@ -144,30 +144,6 @@ void Gradient(const Plane& in, Plane& gx, Plane& gy) {
   }
 }
 
-float SampleZero(const Plane& in, float x, float y) {
-  const float fx = std::floor(x), fy = std::floor(y);
-  const int x0 = int(fx), y0 = int(fy);
-  const float tx = x - fx, ty = y - fy;
-  auto at = [&](int sx, int sy) {
-    return (sx < 0 || sy < 0 || sx >= in.width || sy >= in.height) ? 0.f : in.At(sx, sy);
-  };
-  const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
-  const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
-  return top + (bottom - top) * ty;
-}
-
-float SampleNearest(const Plane& in, float x, float y) {
-  x = std::clamp(x, 0.f, float(in.width - 1));
-  y = std::clamp(y, 0.f, float(in.height - 1));
-  const int x0 = std::min(int(x), in.width - 2 < 0 ? 0 : in.width - 2);
-  const int y0 = std::min(int(y), in.height - 2 < 0 ? 0 : in.height - 2);
-  const int x1 = std::min(x0 + 1, in.width - 1), y1 = std::min(y0 + 1, in.height - 1);
-  const float tx = x - x0, ty = y - y0;
-  const float top = in.At(x0, y0) + (in.At(x1, y0) - in.At(x0, y0)) * tx;
-  const float bottom = in.At(x0, y1) + (in.At(x1, y1) - in.At(x0, y1)) * tx;
-  return top + (bottom - top) * ty;
-}
-
 Rgba Halve(const Rgba& in) {
   const int w = in.Width() / 2, h = in.Height() / 2;
   Rgba out(w, h);

@@ -112,14 +112,24 @@ void MakeFinishFields(FinishMaps& maps, int width, int height, int scale, Thread
   for (auto& v : maps.grain.values) v *= .007f;
 }
 
-Plane Wobble(const Plane& plane, const Window& win, const FinishMaps& maps) {
-  Plane out(plane.width, plane.height);
-  for (int y = 0; y < plane.height; ++y) {
+void Wobble(std::vector<Plane*> planes, const Window& win, const FinishMaps& maps) {
+  if (planes.empty()) return;
+  const int w = planes[0]->width, h = planes[0]->height;
+  std::vector<Plane> out(planes.size(), Plane(w, h));
+  for (int y = 0; y < h; ++y) {
     const float* wx = maps.wobble_x.Row(win.y + y) + win.x;
     const float* wy = maps.wobble_y.Row(win.y + y) + win.x;
-    float* row = out.Row(y);
-    for (int x = 0; x < plane.width; ++x) row[x] = SampleNearest(plane, x + wx[x], y + wy[x]);
+    for (int x = 0; x < w; ++x) {
+      const Tap tap = TapNearest(w, h, x + wx[x], y + wy[x]);
+      for (std::size_t p = 0; p < planes.size(); ++p) out[p].Row(y)[x] = Sample(*planes[p], tap);
+    }
   }
+  for (std::size_t p = 0; p < planes.size(); ++p) *planes[p] = std::move(out[p]);
+}
+
+Plane Wobble(const Plane& plane, const Window& win, const FinishMaps& maps) {
+  Plane out = plane;
+  Wobble({&out}, win, maps);
   return out;
 }
 
@@ -136,7 +146,7 @@ std::array<Plane, 3> Finish(const std::array<Plane, 3>& colour, const Window& wi
             (grey.values[i] + (c[ch].values[i] - grey.values[i]) * look.colour) * paint.values[i];
     }
   }
-  for (int ch = 0; ch < 3; ++ch) c[ch] = Wobble(c[ch], win, maps);
+  Wobble({&c[0], &c[1], &c[2]}, win, maps);
   if (look.scale > 1) c = Kuwahara(c, look.scale);
   {
     const Plane grey = Luma(c);

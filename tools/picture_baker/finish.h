@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "plane.h"
 
@@ -40,7 +41,8 @@ std::array<Plane, 3> Finish(const std::array<Plane, 3>& colour, const Window& wi
 std::array<Plane, 3> FinishInBands(const std::array<Plane, 3>& colour, const FinishMaps& maps,
                                    const FinishLook& look, ThreadPool& pool);
 
-// Displaces a plane by the wobble of its window, as the finish displaces colour.
+// Displaces planes of one size by the wobble of their window, as the finish displaces colour.
+void Wobble(std::vector<Plane*> planes, const Window& window, const FinishMaps& maps);
 Plane Wobble(const Plane& plane, const Window& window, const FinishMaps& maps);
 
 }  // namespace baker
