@@ -12,6 +12,7 @@
 #include "bake_error.h"
 #include "finish.h"
 #include "layer_render.h"
+#include "noise_store.h"
 #include "outline.h"
 #include "thread_pool.h"
 
@@ -285,7 +286,8 @@ BakedPicture Bake(const Picture& picture, const BakeSettings& settings, ThreadPo
   }
   std::optional<Plane> grime;
   if (picture.decay > 0) grime = GrimeField(W, H, S);
-  const RenderContext context{picture, S, grime ? &*grime : nullptr};
+  NoiseStore noise;
+  const RenderContext context{picture, S, &noise, grime ? &*grime : nullptr};
 
   std::vector<std::future<LayerResult>> renders(picture.layers.size());
   std::vector<std::future<std::array<Plane, 3>>> maps_done(picture.layers.size());

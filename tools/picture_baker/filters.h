@@ -40,8 +40,8 @@ inline float SampleZero(const Plane& in, float x, float y) {
 // Where and how much to blend for a sample at (x, y) with the edges repeated: one look-up serves
 // every channel of an image.
 struct Tap {
-  std::size_t at = 0;        // index of the top-left sample
-  int right = 0, down = 0;   // offsets to its neighbours (0 at the last column or row)
+  std::size_t at = 0;       // index of the top-left sample
+  int right = 0, down = 0;  // offsets to its neighbours (0 at the last column or row)
   float tx = 0, ty = 0;
 };
 

@@ -95,7 +95,8 @@ Rgba ReadJpeg(const std::filesystem::path& path) {
 
 }  // namespace
 
-void WritePng(const std::filesystem::path& path, const Rgba& image) {
+void WritePngBytes(const std::filesystem::path& path, const unsigned char* pixels, int width, int height,
+                   int compression) {
   File file(path, "wb");
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -104,17 +105,22 @@ void WritePng(const std::filesystem::path& path, const Rgba& image) {
     png_infop i = nullptr;
     png_destroy_write_struct(p, &i);
   });
-  const auto pixels = Interleave(image, 4);
   if (setjmp(png_jmpbuf(png))) throw std::runtime_error("cannot write '" + path.string() + "'");
   png_init_io(png, file.f);
-  png_set_compression_level(png, 6);
-  png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, compression);
+  if (compression == 0) png_set_filter(png, 0, PNG_FILTER_NONE);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < image.Height(); ++y)
-    png_write_row(png, const_cast<png_bytep>(&pixels[std::size_t(y) * image.Width() * 4]));
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, const_cast<png_bytep>(pixels + std::size_t(y) * width * 4));
   png_write_end(png, nullptr);
   png_destroy_info_struct(png, &info);
+}
+
+void WritePng(const std::filesystem::path& path, const Rgba& image) {
+  const auto pixels = Interleave(image, 4);
+  WritePngBytes(path, pixels.data(), image.Width(), image.Height(), 6);
 }
 
 void WriteJpeg(const std::filesystem::path& path, const Rgba& image, int quality) {

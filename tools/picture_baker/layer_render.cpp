@@ -6,6 +6,8 @@
 #include "filters.h"
 #include "model.h"
 #include "noise.h"
+#include "noise_plan.h"
+#include "noise_store.h"
 #include "warp.h"
 
 namespace baker {
@@ -26,16 +28,11 @@ Region RegionOf(const Box& b) {
 
 }  // namespace
 
-Rgba RenderElement(const Picture& picture, const std::string& id, const Region& r, double scale) {
-  return RenderSvg(ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale), int(std::lround(r.w * scale)),
-                   int(std::lround(r.h * scale)));
-}
-
-std::optional<Region> MeasureElement(const Picture& picture, const std::string& id, const Region& r,
-                                     double scale) {
+std::optional<Region> MeasureFragment(const Picture& picture, const Fragment& body, const Region& r,
+                                      double scale) {
   const int w = int(std::lround(r.w * scale)), h = int(std::lround(r.h * scale));
-  const Rgba raster =
-      RenderSvg(ElementDocument(picture, id, r.x, r.y, r.w, r.h, scale, "*{filter:none!important}"), w, h);
+  const Rgba raster = RenderSvg(
+      DocumentFor(picture, body, r.x, r.y, r.w, r.h, scale, "<style>*{filter:none!important}</style>"), w, h);
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const float* row = raster.alpha.Row(y);
@@ -44,6 +41,57 @@ std::optional<Region> MeasureElement(const Picture& picture, const std::string& 
   }
   if (x1 < 0) return std::nullopt;
   return Region{r.x + x0 / scale, r.y + y0 / scale, (x1 + 1 - x0) / scale, (y1 + 1 - y0) / scale};
+}
+
+std::optional<Region> MeasureElement(const Picture& picture, const std::string& id, const Region& r,
+                                     double scale) {
+  const auto it = picture.elements.find(id);
+  if (it == picture.elements.end()) throw std::runtime_error("no element '" + id + "' to measure");
+  return MeasureFragment(picture, it->second.plain, r, scale);
+}
+
+Rgba RenderElement(const Picture& picture, const std::string& id, const Region& r, double scale,
+                   NoiseStore* noise) {
+  const auto it = picture.elements.find(id);
+  if (it == picture.elements.end()) throw std::runtime_error("no element '" + id + "' to render");
+  const ElementText& text = it->second;
+  const int w = int(std::lround(r.w * scale)), h = int(std::lround(r.h * scale));
+  auto whole = [](double v) { return v == std::floor(v); };
+  if (!noise || text.noisy_elements.empty() || !whole(scale) || !whole(r.x) || !whole(r.y) || !whole(r.w) ||
+      !whole(r.h) || !whole(picture.origin_x) || !whole(picture.origin_y))
+    return RenderSvg(DocumentFor(picture, text.plain, r.x, r.y, r.w, r.h, scale), w, h);
+  // Each noisy element's filters get twins whose noise is computed over that element's region alone.
+  const Box layer{int(r.x), int(r.y), int(r.w), int(r.h)};
+  const int ox = int(picture.origin_x), oy = int(picture.origin_y);
+  std::string defs;
+  std::vector<std::string> files;
+  for (const auto& element : text.noisy_elements) {
+    const auto ink = MeasureFragment(picture, element.alone, r, .5);
+    for (const auto& id : element.filters) {
+      const NoiseFilter& filter = picture.noise_filters.at(id);
+      Region fr = r;
+      if (filter.user_space) {
+        fr = {filter.x - ox, filter.y - oy, filter.w, filter.h};
+      } else if (ink) {  // the ink box at half scale holds the bounding box, give or take two pixels
+        fr = {ink->x + filter.x * ink->w - 2, ink->y + filter.y * ink->h - 2, filter.w * ink->w + 4,
+              filter.h * ink->h + 4};
+      }
+      const int x0 = int(std::floor(fr.x)), y0 = int(std::floor(fr.y));
+      Box box =
+          Intersect({x0, y0, int(std::ceil(fr.x + fr.w)) - x0, int(std::ceil(fr.y + fr.h)) - y0}, layer);
+      if (box.Empty()) box = {layer.x, layer.y, 1, 1};
+      const Box user{box.x + ox, box.y + oy, box.w, box.h};
+      defs += TwinFilter(filter, id + "--" + element.tag, user, [&](std::size_t i) {
+        files.push_back(noise->Make(filter.noises[i], int(scale), user));
+        return files.back();
+      });
+    }
+  }
+  Rgba out = RenderSvg(DocumentFor(picture, text.noisy, r.x, r.y, r.w, r.h, scale, defs), w, h,
+                       noise->Dir().string());
+  std::error_code ignored;
+  for (const auto& file : files) std::filesystem::remove(noise->Dir() / file, ignored);
+  return out;
 }
 
 namespace {
@@ -79,8 +127,8 @@ std::optional<Box> ExtentBox(const std::string& id, int margin, const Picture& p
 RenderedLayer RenderFlat(const Layer& layer, const RenderContext& ctx) {
   const Quad& q = *layer.quad;
   const Picture& pic = ctx.picture;
-  Rgba flat =
-      RenderElement(pic, layer.element_id, {-pic.origin_x, -pic.origin_y, q.flat_w, q.flat_h}, ctx.scale);
+  Rgba flat = RenderElement(pic, layer.element_id, {-pic.origin_x, -pic.origin_y, q.flat_w, q.flat_h},
+                            ctx.scale, ctx.noise);
   Age(flat, layer, ctx);
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   for (const auto& c : q.corners)
@@ -113,7 +161,7 @@ LayerResult RenderLayer(const Layer& layer, const RenderContext& ctx) {
     if (box.Empty()) return result;
     const Light light = LightFor(box, pic.key - pic.origin_x, pic.decay);
     for (const auto& frame : layer.frames) {
-      RenderedLayer part{box, RenderElement(pic, frame, RegionOf(box), S), {}};
+      RenderedLayer part{box, RenderElement(pic, frame, RegionOf(box), S, ctx.noise), {}};
       Age(part.pixels, layer, ctx);
       if (layer.shadow != ShadowKind::kNone) Form(part.pixels, light, S);
       result.parts.push_back(std::move(part));
@@ -130,7 +178,7 @@ LayerResult RenderLayer(const Layer& layer, const RenderContext& ctx) {
       box = Unite(box.value_or(Box{}), Padded(layer.fixed_box->x, layer.fixed_box->y,
                                               layer.fixed_box->Right(), layer.fixed_box->Bottom(), 44, pic));
     if (!box) return result;
-    base = {*box, RenderElement(pic, layer.element_id, RegionOf(*box), S), {}};
+    base = {*box, RenderElement(pic, layer.element_id, RegionOf(*box), S, ctx.noise), {}};
     Age(base.pixels, layer, ctx);
   }
   const Light light = LightFor(base.box, pic.key - pic.origin_x, pic.decay);
@@ -138,7 +186,7 @@ LayerResult RenderLayer(const Layer& layer, const RenderContext& ctx) {
   if (!layer.pieces
            .empty()) {  // a jigsaw: its picture cut by each outline; pieces move, so they cast nothing
     for (const auto& piece : layer.pieces) {
-      const Rgba mask = RenderElement(pic, piece.mask_id, RegionOf(base.box), S);
+      const Rgba mask = RenderElement(pic, piece.mask_id, RegionOf(base.box), S, ctx.noise);
       RenderedLayer part{base.box, base.pixels, {}};
       for (std::size_t i = 0; i < mask.alpha.Size(); ++i) {
         const float m = mask.alpha.values[i];

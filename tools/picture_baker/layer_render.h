@@ -10,13 +10,18 @@
 
 namespace baker {
 
+class NoiseStore;
+
 // Renders one element of the picture in a document of its own, whose canvas is `region`.
-Rgba RenderElement(const Picture& picture, const std::string& id, const Region& region, double scale);
+Rgba RenderElement(const Picture& picture, const std::string& id, const Region& region, double scale,
+                   NoiseStore* noise = nullptr);
 
 // Where an element draws, filters left out, measured on a raster of `region` at `scale`;
 // nothing when it draws nothing there.
 std::optional<Region> MeasureElement(const Picture& picture, const std::string& id, const Region& region,
                                      double scale);
+std::optional<Region> MeasureFragment(const Picture& picture, const Fragment& body, const Region& region,
+                                      double scale);
 
 // One rendered, aged and modelled layer, cropped to `box` (canvas design pixels) at the bake's scale.
 struct RenderedLayer {
@@ -33,6 +38,7 @@ struct LayerResult {
 struct RenderContext {
   const Picture& picture;
   int scale = 2;
+  NoiseStore* noise = nullptr;   // computes the noise of textured materials, when given
   const Plane* grime = nullptr;  // the decay field, when the picture decays
 };
 

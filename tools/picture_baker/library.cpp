@@ -86,7 +86,7 @@ Written WriteLibrary(const Library& library, int scale, const fs::path& dir, Thr
   } catch (const std::exception& e) {
     throw BakeError(picture.file, e.what());
   }
-  const RenderContext context{picture, scale, nullptr};
+  const RenderContext context{picture, scale, nullptr, nullptr};
   std::vector<const Layer*> objects;
   for (const auto& layer : picture.layers)
     if (layer.role == LayerRole::kItem) objects.push_back(&layer);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "bake_error.h"
+#include "noise_plan.h"
 
 namespace baker {
 
@@ -517,14 +518,31 @@ class Reader {
         add(unit);
       }
     }
-    for (auto e : body_.children())
-      if (e.type() == pugi::node_element)
-        picture_.elements[e.attribute("id").value()] = {Print(e), RefsOf(e)};
+    NoisePlan plan;
+    for (const auto& def : picture_.defs) {
+      pugi::xml_document doc;
+      if (doc.load_string(def.text.c_str())) plan.Learn(doc.document_element());
+    }
+    picture_.noise_filters = plan.Filters();
+    int tags = 0;
+    for (auto e : body_.children()) {
+      if (e.type() != pugi::node_element) continue;
+      ElementText text{{Print(e), RefsOf(e)}, {}, {}};
+      pugi::xml_document copy;
+      pugi::xml_node twin = copy.append_copy(e);
+      for (auto& noisy : plan.Rewrite(twin, tags)) {
+        noisy.alone.refs = RefsIn(noisy.alone.text);
+        text.noisy_elements.push_back(std::move(noisy));
+      }
+      if (!text.noisy_elements.empty()) text.noisy = {Print(twin), RefsOf(twin)};
+      picture_.elements[e.attribute("id").value()] = std::move(text);
+    }
   }
 
-  static std::vector<std::string> RefsOf(pugi::xml_node node) {
+  static std::vector<std::string> RefsOf(pugi::xml_node node) { return RefsIn(Print(node)); }
+
+  static std::vector<std::string> RefsIn(const std::string& text) {
     static const std::regex ref(R"((?:href="#|url\(\s*['"]?#)([^"')\s]+))");
-    const std::string text = Print(node);
     std::vector<std::string> refs;
     for (std::sregex_iterator it(text.begin(), text.end(), ref), end; it != end; ++it)
       refs.push_back((*it)[1]);
@@ -546,11 +564,8 @@ class Reader {
 
 }  // namespace
 
-std::string ElementDocument(const Picture& picture, const std::string& element_id, double x, double y,
-                            double w, double h, double scale, const std::string& extra_style) {
-  const auto element = picture.elements.find(element_id);
-  if (element == picture.elements.end())
-    throw std::runtime_error("no element '" + element_id + "' to render");
+std::string DocumentFor(const Picture& picture, const Fragment& body, double x, double y, double w, double h,
+                        double scale, const std::string& extra_defs) {
   // Style sheets always come along: their rules may name any definition.
   std::vector<char> wanted(picture.defs.size(), 0);
   std::vector<std::size_t> todo;
@@ -563,7 +578,7 @@ std::string ElementDocument(const Picture& picture, const std::string& element_i
   };
   for (std::size_t i = 0; i < picture.defs.size(); ++i)
     if (picture.defs[i].text.starts_with("<style")) want(i);
-  follow(element->second.refs);
+  follow(body.refs);
   while (!todo.empty()) {
     const std::size_t i = todo.back();
     todo.pop_back();
@@ -575,8 +590,16 @@ std::string ElementDocument(const Picture& picture, const std::string& element_i
       x + picture.origin_x, y + picture.origin_y, w, h, std::lround(w * scale), std::lround(h * scale));
   for (std::size_t i = 0; i < picture.defs.size(); ++i)
     if (wanted[i]) doc += picture.defs[i].text;
-  if (!extra_style.empty()) doc += "<style>" + extra_style + "</style>";
-  return doc + "</defs>" + element->second.text + "</svg>";
+  return doc + extra_defs + "</defs>" + body.text + "</svg>";
+}
+
+std::string ElementDocument(const Picture& picture, const std::string& element_id, double x, double y,
+                            double w, double h, double scale, const std::string& extra_style) {
+  const auto element = picture.elements.find(element_id);
+  if (element == picture.elements.end())
+    throw std::runtime_error("no element '" + element_id + "' to render");
+  return DocumentFor(picture, element->second.plain, x, y, w, h, scale,
+                     extra_style.empty() ? "" : "<style>" + extra_style + "</style>");
 }
 
 Picture ReadPicture(const std::filesystem::path& file, const ReadOptions& options) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plane.h"
+#include "turbulence.h"
 
 namespace baker {
 
@@ -72,6 +73,29 @@ struct Fragment {
   std::vector<std::string> refs;  // ids it refers to
 };
 
+// A filter whose turbulence the baker computes itself (see noise_plan.h): its text with placeholders
+// for one element's twin: "{id}", and "{image:i}", "{x}", "{y}", "{w}", "{h}" for each noise.
+struct NoiseFilter {
+  std::string text;
+  std::vector<TurbulenceSpec> noises;
+  bool user_space = false;                    // its region is in user space, else bounding-box fractions
+  double x = -.1, y = -.1, w = 1.2, h = 1.2;  // the region
+};
+
+// An element drawn in canvas space whose filters read their noise from the baker.
+struct NoisyElement {
+  std::string tag;                   // suffix of its filters' twins
+  Fragment alone;                    // the element by itself, to measure where it draws
+  std::vector<std::string> filters;  // the noise filters it uses
+};
+
+// What to render for one element, and the same with its noise from the baker.
+struct ElementText {
+  Fragment plain;
+  Fragment noisy;  // empty when nothing in it uses a noise filter
+  std::vector<NoisyElement> noisy_elements;
+};
+
 struct Picture {
   std::filesystem::path file;
   float origin_x = 0, origin_y = 0;  // the viewBox corner: layout positions are in viewBox space
@@ -81,17 +105,23 @@ struct Picture {
   float decay = 0;
   std::array<float, 3> black{0, 0, 0};
   std::vector<Layer> layers;
-  std::string document;                       // one SVG with every reference made local
-  std::vector<Fragment> defs;                 // its definitions, each with what it needs
-  std::map<std::string, std::size_t> def_of;  // id -> the definition that holds it
-  std::map<std::string, Fragment> elements;   // element id -> what to render
-  std::vector<std::filesystem::path> files;   // the source and every file it pulls in
+  std::string document;                         // one SVG with every reference made local
+  std::vector<Fragment> defs;                   // its definitions, each with what it needs
+  std::map<std::string, std::size_t> def_of;    // id -> the definition that holds it
+  std::map<std::string, ElementText> elements;  // element id -> what to render
+  std::map<std::string, NoiseFilter> noise_filters;
+  std::vector<std::filesystem::path> files;  // the source and every file it pulls in
 };
 
 struct ReadOptions {
   std::filesystem::path kit;            // pasted into every picture
   std::filesystem::path pictures_root;  // files below it are pictures: only their defs are pasted
 };
+
+// A document holding `body` and the definitions it needs (and `extra_defs`), whose canvas is `region`
+// (canvas design pixels) at `scale`.
+std::string DocumentFor(const Picture& picture, const Fragment& body, double x, double y, double w, double h,
+                        double scale, const std::string& extra_defs = "");
 
 // A document holding only `element_id` and the definitions it needs, whose canvas is `region`
 // (canvas design pixels) at `scale`: librsvg sizes its filters by the canvas, so a small one is fast.

@@ -19,9 +19,18 @@ std::string TakeMessage(GError* error) {
 
 class Handle {
  public:
-  explicit Handle(const std::string& text) {
+  explicit Handle(const std::string& text, const std::string& base_dir = "") {
     GError* error = nullptr;
-    rsvg_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    if (base_dir.empty()) {
+      rsvg_ = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    } else {
+      // librsvg reads files only beside the document, so the document is placed in their folder.
+      GInputStream* stream = g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
+      GFile* base = g_file_new_for_path((base_dir + "/picture.svg").c_str());
+      rsvg_ = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+      g_object_unref(base);
+      g_object_unref(stream);
+    }
     if (!rsvg_) throw std::runtime_error("the SVG does not parse: " + TakeMessage(error));
   }
   ~Handle() { g_object_unref(rsvg_); }
@@ -39,9 +48,9 @@ void ParseSvg(const std::string& text) {
   Handle handle(text);
 }
 
-Rgba RenderSvg(const std::string& text, int width, int height) {
+Rgba RenderSvg(const std::string& text, int width, int height, const std::string& base_dir) {
   if (width <= 0 || height <= 0) return Rgba(std::max(width, 0), std::max(height, 0));
-  const Handle handle(text);
+  const Handle handle(text, base_dir);
   const CairoCanvas target(width, height);
   const RsvgRectangle viewport{0, 0, double(width), double(height)};
   GError* error = nullptr;

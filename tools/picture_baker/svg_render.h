@@ -14,7 +14,8 @@ struct Region {
 
 // Renders a whole SVG document into `width` x `height` pixels, premultiplied.
 // Throws std::runtime_error with librsvg's reason.
-Rgba RenderSvg(const std::string& text, int width, int height);
+// Relative file references (the computed noise images) resolve in `base_dir`.
+Rgba RenderSvg(const std::string& text, int width, int height, const std::string& base_dir = "");
 
 // Checks that a document parses; throws like RenderSvg.
 void ParseSvg(const std::string& text);
