@@ -30,6 +30,8 @@ SourceResult BakeSource(const fs::path& svg, const Project& project, ThreadPool&
                         const std::vector<std::string>& previous) {
   const std::string scene = fs::absolute(svg).parent_path().filename().string();
   const PictureOutput output = OutputFor(scene, svg.stem().string());
+  if (svg.stem() == "main" && fs::exists(svg.parent_path() / "layout.svg"))
+    throw BakeError(svg, "layout.svg beside it also fills main/: a scene has one main picture");
   Picture picture = ReadPicture(svg, OptionsFor(project));
   SourceResult result;
   result.inputs = picture.files;
