@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "element_document.h"
 #include "filters.h"
 #include "model.h"
 #include "noise.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "item_names.h"
 #include "plane.h"
 #include "turbulence.h"
 
@@ -15,12 +16,6 @@ namespace baker {
 
 // How a layer stands in the room, which picks its cast shadow.
 enum class ShadowKind { kNone, kHang, kShelf, kLie, kStand, kFixed };
-
-// What the game builds from an item's name (the same rules, in the same order, as its layout loader).
-enum class NameKind { kImage, kAnimation, kProxy, kAlias };
-NameKind KindOfName(const std::string& name);
-std::string AnimationOfName(const std::string& name);  // "birds_1_ani" -> "birds_1"
-std::string AliasTarget(const std::string& name);      // "clouds_alias_2" -> "clouds"
 
 enum class LayerRole {
   kBackground,  // painted into the background, cut out of the items before it
@@ -117,16 +112,6 @@ struct ReadOptions {
   std::filesystem::path kit;            // pasted into every picture
   std::filesystem::path pictures_root;  // files below it are pictures: only their defs are pasted
 };
-
-// A document holding `body` and the definitions it needs (and `extra_defs`), whose canvas is `region`
-// (canvas design pixels) at `scale`.
-std::string DocumentFor(const Picture& picture, const Fragment& body, double x, double y, double w, double h,
-                        double scale, const std::string& extra_defs = "");
-
-// A document holding only `element_id` and the definitions it needs, whose canvas is `region`
-// (canvas design pixels) at `scale`: librsvg sizes its filters by the canvas, so a small one is fast.
-std::string ElementDocument(const Picture& picture, const std::string& element_id, double x, double y,
-                            double w, double h, double scale, const std::string& extra_style = "");
 
 // Reads a picture and everything it references; throws BakeError naming the file at fault.
 Picture ReadPicture(const std::filesystem::path& file, const ReadOptions& options);

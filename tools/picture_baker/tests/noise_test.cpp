@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "element_document.h"
 #include "layer_render.h"
 #include "noise_store.h"
 #include "source.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bake_error.h"
+#include "element_document.h"
 #include "test_files.h"
 
 namespace baker {
