@@ -175,7 +175,8 @@ std::array<Plane, 3> Finish(const std::array<Plane, 3>& colour, const Window& wi
 std::array<Plane, 3> FinishInBands(const std::array<Plane, 3>& colour, const FinishMaps& maps,
                                    const FinishLook& look, ThreadPool& pool) {
   const int w = colour[0].width, h = colour[0].height;
-  const int margin = 32 * look.scale, band = std::max(64, h / (2 * pool.Workers()) + 1);
+  // Bands of a fixed height, so that the result does not depend on the number of workers.
+  const int margin = 32 * look.scale, band = 96 * look.scale;
   const int bands = (h + band - 1) / band;
   std::array<Plane, 3> out{Plane(w, h), Plane(w, h), Plane(w, h)};
   pool.ForEach(bands, [&](int i) {
