@@ -12,10 +12,10 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/system.h"
+#include "interface/game_common.h"
 #include "stage/scene_switch.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/hover.h"
 #include "tessel/display/sdk_listeners.h"
 
 namespace app {
@@ -77,8 +77,8 @@ void Game::Start() {
   std::setvbuf(stderr, nullptr, _IONBF, 0);
   // A window of a size the player asked for stays a window.
   engine::AllowFullscreen(!setup_.launch.size && !setup_.headless);
-  RunStartup({.onDevice = !setup_.launch.simulator}, platform_);
-  EngineStart(platform_, setup_.launch.seed);
+  RunStartup({.onDevice = !setup_.launch.simulator});
+  EngineStart(ui::game_common::platform(), setup_.launch.seed);
 }
 
 void Game::Frame() {
@@ -130,7 +130,7 @@ void Game::OnResize(int /*width*/, int /*height*/) {
   const ContentSize content = ChooseContentSize(device.width, device.height);
   video_->SetContentSize(content.width, content.height);
   // On a desktop the design space stays centred in the new device rectangle.
-  if (IsDesktopBuild(platform_)) UpdateScreen();
+  if (ui::game_common::IsDesktop()) UpdateScreen();
 }
 
 void Game::OnSuspend() {

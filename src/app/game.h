@@ -12,7 +12,6 @@
 #include "engine/input.h"
 #include "engine/mixer.h"
 #include "engine/video.h"
-#include "tessel/base/value.h"
 
 namespace app {
 
@@ -55,7 +54,6 @@ class Game final : public engine::InputSink {
   std::unique_ptr<engine::Video> video_;
   engine::Mixer mixer_;
   engine::Input input_;
-  tessel::Table platform_;
 };
 
 }  // namespace app

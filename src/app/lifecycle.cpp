@@ -4,6 +4,7 @@
 
 #include "engine/system.h"
 #include "interface/game_messages.h"
+#include "state/game_players.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/motion/item_helpers.h"
@@ -24,6 +25,7 @@ void OnGameSuspend() {
     tessel::SetAudioVolume(0);
   }
   tessel::PauseSound(0, true);
+  state::gPlayers.StorePlayers();
 }
 
 void OnGameResume() {
@@ -37,6 +39,7 @@ void OnGameResume() {
 }
 
 void OnGameExit() {
+  state::gPlayers.StorePlayers();
   engine::RequestExit();
 }
 

@@ -6,12 +6,15 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "stage/scene_switch.h"
+#include "state/game_achievements.h"
+#include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/audio/master_fade.h"
 #include "tessel/base/context.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/builders.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/registry.h"
 #include "tessel/display/sdk.h"
 #include "tessel/display/sequencer.h"
@@ -27,6 +30,7 @@ namespace {
 void ProcessEngines(double dtMs) {
   tessel::gTransition.update(dtMs);
   tessel::gSequencer.update(dtMs);
+  tessel::Particles.Update(dtMs);
 }
 
 void MenuStart() {
@@ -114,6 +118,7 @@ void ProcessGame() {
   gDeltaTimeMsc = t - gPrevTimer;
   gDeltaTime = (t - gPrevTimer) / 1000;
   gPrevTimer = t;
+  state::gGameState.UpdateTimer();
   ProcessEngines(gDeltaTimeMsc);
   // Fetched after the engines: a completion may have switched the scene.
   if (stage::Scene* scene = stage::CurrentScene()) scene->ProcessScene();
@@ -122,7 +127,23 @@ void ProcessGame() {
   gApplication.MouseDeltaY = 0;
 }
 
+namespace {
+
+std::optional<state::AchievementMap> AchievementMapOf(const tessel::Table& platform) {
+  if (!platform.Get("achievements").IsTable()) return std::nullopt;
+  state::AchievementMap map;
+  for (const auto& [name, id] : platform.Get("achievements").AsTable()) {
+    if (name.IsString() && id.IsString()) map.emplace(name.AsString(), id.AsString());
+  }
+  return map;
+}
+
+}  // namespace
+
 void EngineStart(const tessel::Table& platform, std::optional<std::uint64_t> seed) {
+  const std::string network = platform.Get("gameNetwork").AsString();
+  state::gAchievements.Init(network.empty() ? std::nullopt : std::optional<std::string>(network), {},
+                            AchievementMapOf(platform));
   const std::string audio = platform.Get("audio").AsString(".ogg");
   tessel::gAudioSystem.Init(audio, audio);
   engine::SeedRandom(seed.value_or(engine::SeedFromTime()));

@@ -6,6 +6,9 @@
 #include "engine/log.h"
 #include "engine/system.h"
 #include "gfx/preset_library.h"
+#include "interface/curtains.h"
+#include "interface/game_common.h"
+#include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
 #include "tessel/base/context.h"
@@ -40,14 +43,14 @@ void ReadImageExtensions() {
 
 // The faces that the platform configuration names are font files of the resources; the two reserved
 // system faces are the sans-serif ones.
-void EnterFonts(const tessel::Table& platform) {
+void EnterFonts() {
   const auto file = [](std::string_view face) {
     const auto path = tessel::gSDK::GetFilePath("fonts/" + std::string(face) + ".ttf");
     return path.value_or(std::string());
   };
   tessel::SetFontFile(tessel::kSystemFont, file("OpenSans-Regular"));
   tessel::SetFontFile(tessel::kSystemFontBold, file("OpenSans-Bold"));
-  for (const auto& [role, face] : platform.Get("font").AsTable()) {
+  for (const auto& [role, face] : ui::game_common::platform().Get("font").AsTable()) {
     if (!face.IsString()) continue;  // the offsets
     const std::string path = file(face.AsString());
     if (path.empty()) {
@@ -58,12 +61,15 @@ void EnterFonts(const tessel::Table& platform) {
   }
 }
 
-void BuildRootWindow(const tessel::Table& platform) {
+void BuildRootWindow() {
   using namespace tessel;
-  const bool desktop = IsDesktopBuild(platform);
+  const bool desktop = ui::game_common::IsDesktop();
   std::vector<std::unique_ptr<engine::DisplayObject>> children;
   children.push_back(Window({.name = "preload_container"}));
   children.push_back(Window({.name = "windows_container", .x = 0, .y = 0, .w = 1366, .h = 768}));
+  // The scene frame lies above every scene: the cover that swallows every touch, the curtains (closed).
+  children.push_back(ui::game_common::Fade("screen", 1, [] { return true; }));
+  children.push_back(ui::InGameCurtains());
   GameWindow({.left = -getScreen.left,
               .top = -getScreen.top,
               .w = 1366,
@@ -77,11 +83,7 @@ void BuildRootWindow(const tessel::Table& platform) {
 
 }  // namespace
 
-bool IsDesktopBuild(const tessel::Table& platform) {
-  return platform.Get("desktop").AsBool();
-}
-
-void RunStartup(const StartupOptions& options, tessel::Table& platform) {
+void RunStartup(const StartupOptions& options) {
   using namespace tessel;
   // The bootstrap.
   engine::SetOnDevice(options.onDevice);
@@ -89,22 +91,20 @@ void RunStartup(const StartupOptions& options, tessel::Table& platform) {
   Localization = SystemLanguage();
   gfx::InstallPresets([] { return state::gSceneAbandoned; });  // the display layer strikes them by name
 
-  // The platform configuration is required: the interface takes its fonts from it.
-  if (!gSDK::IsFileExists("platform_config.json")) {
-    engine::Fatal("The resource 'platform_config.json' is missing: the game's resources are not built.");
-  }
-  platform = context("platform_config").AsTable();
+  // The UI kit reads the platform configuration, which the interface takes its fonts from.
+  ui::game_common::Load();
 
   state::gLoadingGame = false;
   ReadImageExtensions();
   state::LoadGlobals();
+  state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));
   if (chosen > 0 && chosen <= static_cast<int>(gSDK::Languages.size())) gSDK::CurrentLanguage = chosen;
-  state::gUseGroupShift = !IsDesktopBuild(platform);
-  EnterFonts(platform);
-  BuildRootWindow(platform);
+  state::gUseGroupShift = !ui::game_common::IsDesktop();
+  EnterFonts();
+  BuildRootWindow();
 }
 
 }  // namespace app

@@ -66,7 +66,14 @@ Bounds DisplayObject::LocalBounds() const {
 }
 
 Affine DisplayObject::LocalTransform() const {
-  return Affine::Translate(x, y) * Affine::RotateDegrees(rotation) * Affine::Scale(xScale, yScale);
+  // Most objects are not turned; they skip the sine and cosine of the general transform.
+  const Affine placed = rotation == 0 ? Affine{xScale, 0, 0, yScale, x, y}
+                                      : Affine::Translate(x, y) * Affine::RotateDegrees(rotation) *
+                                            Affine::Scale(xScale, yScale);
+  if (!IsGroup() || !static_cast<const Group*>(this)->anchorChildren) return placed;
+  const Bounds held = LocalBounds();
+  return placed *
+         Affine::Translate(-(held.xMin + anchorX * held.Width()), -(held.yMin + anchorY * held.Height()));
 }
 
 Affine DisplayObject::ContentTransform() const {
@@ -171,8 +178,8 @@ Image::Image(std::shared_ptr<ImageSheet> sheet, int frame)
       texture_(sheet->texture()),
       sheet_(std::move(sheet)),
       frame_(frame),
-      width_(sheet_->frame(frame).width),
-      height_(sheet_->frame(frame).height) {}
+      width_(sheet_->frame(frame).shownWidth()),
+      height_(sheet_->frame(frame).shownHeight()) {}
 
 Sprite::Sprite(std::shared_ptr<ImageSheet> sheet) : DisplayObject(Kind::kSprite), sheet_(std::move(sheet)) {}
 
@@ -185,11 +192,11 @@ int Sprite::frameCount() const {
 }
 
 float Sprite::width() const {
-  return frameCount() ? sheet_->frame(frame_).width : 0;
+  return frameCount() ? sheet_->frame(frame_).shownWidth() : 0;
 }
 
 float Sprite::height() const {
-  return frameCount() ? sheet_->frame(frame_).height : 0;
+  return frameCount() ? sheet_->frame(frame_).shownHeight() : 0;
 }
 
 LineShape::LineShape(std::vector<Point> points) : DisplayObject(Kind::kLine), points_(std::move(points)) {}

@@ -130,6 +130,9 @@ class Group : public DisplayObject {
   // Takes a child and its descendants out of the tree for good: ids go stale now, memory at FlushRemovals.
   void Remove(DisplayObject& child);
 
+  // With anchored children the group's anchor applies to what it holds: the point at (anchorX, anchorY)
+  // of its children's bounds sits at the group's position. Otherwise a group ignores its anchor.
+  bool anchorChildren = false;
   // A clipping container shows its children only inside clipWidth x clipHeight round its origin.
   bool clip = false;
   float clipWidth = 0, clipHeight = 0;

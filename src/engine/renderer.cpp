@@ -209,9 +209,11 @@ bool Renderer::MayShow(const Bounds& b) const {
 
 void Renderer::DrawObject(const DisplayObject& object, const DrawContext& parent) {
   if (!object.IsShown()) return;
-  // Most objects are not turned; they skip the sine and cosine of the general transform.
-  const Affine local = object.rotation == 0 ? Affine{object.xScale, 0, 0, object.yScale, object.x, object.y}
-                                            : object.LocalTransform();
+  // Most objects are unturned pictures and shapes; they skip the general transform (a group's may also
+  // anchor its children).
+  const Affine local = object.rotation == 0 && !object.IsGroup()
+                           ? Affine{object.xScale, 0, 0, object.yScale, object.x, object.y}
+                           : object.LocalTransform();
   const DrawContext context{parent.toPixels * local, parent.alpha * object.alpha};
   if (context.alpha <= 0) return;
   const bool picture =

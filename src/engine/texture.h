@@ -44,6 +44,12 @@ class Texture {
 // A frame of a sheet in design pixels of the sheet's picture (atlases are written in design pixels).
 struct SheetFrame {
   float x = 0, y = 0, width = 0, height = 0;
+  // The size of the frame as shown, when it is larger than its picture: the picture then fills its
+  // top-left part. 0 shows the picture's own size.
+  float sourceWidth = 0, sourceHeight = 0;
+
+  float shownWidth() const { return sourceWidth > 0 ? sourceWidth : width; }
+  float shownHeight() const { return sourceHeight > 0 ? sourceHeight : height; }
 };
 
 // One picture cut into frames, numbered from 1.

@@ -1,6 +1,11 @@
 #include "interface/game_messages.h"
 
+#include "interface/scene_frame.h"
+#include "state/game_players.h"
+#include "state/game_saveload.h"
+#include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
+#include "tessel/base/globals.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace ui {
@@ -8,9 +13,19 @@ namespace ui {
 void PostGameMessage(std::string_view message) {
   if (message == "pause") {
     tessel::PauseGame(!tessel::IsGamePaused());
+  } else if (message == "quit") {
+    QuitToMainMenu();
   } else if (message == "exitgame") {
+    state::SaveGame();
+    state::gGameState.DebugTimer();
     tessel::gAudioSystem.ShutDown();
   }
+}
+
+void QuitToMainMenu() {
+  if (tessel::gSceneName == "menu") return;
+  state::gPlayers.StorePlayers();
+  GoToScene("menu");
 }
 
 }  // namespace ui

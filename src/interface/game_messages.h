@@ -7,8 +7,12 @@
 
 namespace ui {
 
-// "pause" inverts the pause; "exitgame" shuts the sound down. Any other message does nothing.
+// "pause" inverts the pause; "quit" leaves for the menu; "exitgame" shuts the sound down. Any other message
+// does nothing.
 void PostGameMessage(std::string_view message);
+
+// Unless the menu is the current scene, leaves for it through the scene change.
+void QuitToMainMenu();
 
 // The menu's quit confirmation; the menu installs it while it is loaded, so it does nothing elsewhere.
 inline std::function<void()> QuitDialog;

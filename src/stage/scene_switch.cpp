@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "interface/scene_frame.h"
+#include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/atlas.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sequencer.h"
 #include "tessel/motion/item_helpers.h"
 #include "tessel/motion/transition.h"
 
@@ -43,11 +47,15 @@ void Unload() {
   using namespace tessel;
   Call(SwitchSteps().postInterface);
   gTransition.release();
+  // Sequence completions queued by the old scene's last update would run in the new one.
+  gSequencer.dropCompletions();
   gAudioSystem.Release();
   state::gPrevSceneAbandoned = state::gSceneAbandoned;
   SetSceneAbandoned(false);
   PauseGame(false);
   state::gCustomInterface = false;
+  Particles.CleanUp();
+  gSDK::ReleaseFxLibrary();
   gSDK::ReleaseAnimations();
   gSDK::RemoveObject(gSceneName);
   TGameWindow.ReleaseGameScene();
@@ -71,11 +79,11 @@ void BringUp(std::unique_ptr<Scene> scene) {
   InitAudio();
   Call(SwitchSteps().initInterface);
   current->InitScene();
-  Call(SwitchSteps().saveGame);
+  state::SaveGame();
   state::gNextScene.clear();
   state::gLoadingGame = false;
   gResetTimer();
-  Call(SwitchSteps().introScene);
+  ui::IntroScene();
 }
 
 }  // namespace
@@ -92,6 +100,8 @@ void map(std::string_view requested) {
   }
   state::gLoadingGame = true;
   if (!tessel::gSceneName.empty()) Unload();
+  // Entering again the scene just left (a reload) starts from the inventory it was entered with.
+  state::EnterScene(name);
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
 }

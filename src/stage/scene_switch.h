@@ -25,13 +25,10 @@ Scene* CurrentScene();
 // Frees a scene left during this frame. The main loop calls it once the frame has unwound.
 void FreeRetiredScene();
 
-// The steps of the switch that belong to the in-game interface and the game data: unset until those
-// layers install them.
+// The steps of the switch that belong to the in-game interface: unset until that layer installs them.
 struct SceneSwitchSteps {
   std::function<void()> postInterface;  // push the inventory and paw count, clear the tasks, release effects
   std::function<void()> initInterface;  // re-initialise the interface and the play modes
-  std::function<void()> saveGame;
-  std::function<void()> introScene;
 };
 SceneSwitchSteps& SwitchSteps();
 

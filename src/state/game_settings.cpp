@@ -1,10 +1,10 @@
 #include "state/game_settings.h"
 
-#include <filesystem>
+#include <cmath>
 #include <string>
 
 #include "engine/files.h"
-#include "engine/log.h"
+#include "state/damaged_file.h"
 #include "tessel/base/persistence.h"
 #include "tessel/base/text_files.h"
 
@@ -13,21 +13,34 @@ namespace {
 
 constexpr const char* kGlobalsFile = "globals.xml";
 
-// Keeps a damaged file for whoever wants to look at it, under a name that no later save reuses.
-void SetAside(const std::filesystem::path& path) {
-  std::error_code error;
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path aside = path;
-    aside += ".damaged-" + std::to_string(n);
-    if (std::filesystem::exists(aside, error)) continue;
-    std::filesystem::rename(path, aside, error);
-    if (error) break;
-    engine::Log("'{}' could not be read; it was kept as '{}' and the built-in settings are used",
-                path.string(), aside.string());
-    return;
+bool IsVolume(const tessel::Value& value) {
+  return value.IsNumber() && value.AsNumber() >= 0 && value.AsNumber() <= 1;
+}
+
+// Fields of a stored options record that hold the wrong kind of value take their defaults; missing
+// fields stay missing.
+void RepairOptions(tessel::Table& options) {
+  const tessel::Table defaults = DefaultGameGlobals().Get("options").AsTable();
+  for (const char* volume : {"sfx", "music"}) {
+    if (options.Has(volume) && !IsVolume(options.Get(volume))) options.Set(volume, defaults.Get(volume));
   }
-  engine::Log("'{}' could not be read and could not be set aside; the built-in settings are used",
-              path.string());
+  for (const char* flag : {"custom_cursor", "fullscreen"}) {
+    if (options.Has(flag) && !options.Get(flag).IsBoolean()) options.Set(flag, defaults.Get(flag));
+  }
+  if (options.Has("locale") && !options.Get("locale").IsString()) options.Erase("locale");
+}
+
+// Only a state that the achievements can have: unlocked or not, or a percentage.
+void RepairAchievements(tessel::Table& achievements) {
+  tessel::Table kept;
+  for (const auto& [name, state] : achievements) {
+    if (name.IsString() && (state.IsBoolean() || state.IsNumber())) kept.Set(name, state);
+  }
+  achievements = std::move(kept);
+}
+
+bool IsLanguageColumn(const tessel::Value& value) {
+  return value.IsNumber() && value.AsNumber() >= -1 && std::floor(value.AsNumber()) == value.AsNumber();
 }
 
 }  // namespace
@@ -46,16 +59,18 @@ void LoadGlobals() {
   if (text.empty()) return;
   std::optional<tessel::Table> loaded = tessel::persistence::decode(text);
   if (!loaded) {
-    if (const auto path = engine::FilePath(kGlobalsFile, engine::Directory::kDocuments)) SetAside(*path);
+    SetDamagedFileAside(kGlobalsFile, "the built-in settings are used");
     return;
   }
   gGameGlobals = std::move(*loaded);
   // A record without these fields gets them; a stored record without options starts silent, as it
   // always did, while a present options record keeps only what it has.
-  if (!gGameGlobals.Get("CurrentLocale").IsNumber()) gGameGlobals.Set("CurrentLocale", -1);
+  if (!IsLanguageColumn(gGameGlobals.Get("CurrentLocale"))) gGameGlobals.Set("CurrentLocale", -1);
   if (!gGameGlobals.Get("achievements").IsTable()) gGameGlobals.Set("achievements", tessel::Table{});
+  RepairAchievements(gGameGlobals["achievements"].MakeTable());
   if (!gGameGlobals.Get("options").IsTable())
     gGameGlobals.Set("options", tessel::Table{{"music", 0}, {"sfx", 0}});
+  RepairOptions(gGameGlobals["options"].MakeTable());
 }
 
 bool SaveGlobals() {

@@ -174,6 +174,34 @@ TEST(VideoDraw, NegativeScalesFlipAPicture) {
   EXPECT_THAT(At(pixels, 110, 75), IsRgb(255, 0, 0));
 }
 
+TEST(VideoDraw, AnchoredChildrenAndFramesShownLargerThanTheirPictureDrawWhereTheirBoundsSay) {
+  HeadlessVideo fixture;
+  TempFolder folder;
+  WriteSolidPng(folder / "red.png", 20, 10, {255, 0, 0, 255});
+
+  // The group's top-left anchor puts its child's top-left corner on the group's position.
+  auto anchored = std::make_unique<Group>();
+  anchored->x = 40, anchored->y = 40, anchored->anchorX = 0, anchored->anchorY = 0;
+  anchored->anchorChildren = true;
+  anchored->Insert(Make<RectShape>(0, 0, kYellow, 20.f, 20.f));
+  fixture.Add(std::move(anchored));
+
+  // A 20 x 10 picture in a frame shown 20 high: the picture fills the frame's upper half.
+  auto sheet = std::make_shared<ImageSheet>(
+      LoadTexture(folder / "red.png"),
+      std::vector<SheetFrame>{{.x = 0, .y = 0, .width = 20, .height = 10, .sourceHeight = 20}});
+  auto sprite = Make<Sprite>(100, 75, kWhite, sheet);
+  EXPECT_EQ(sprite->height(), 20);
+  fixture.Add(std::move(sprite));
+
+  const Pixels pixels = fixture.Frame();
+  EXPECT_THAT(At(pixels, 45, 45), IsRgb(255, 255, 0));
+  EXPECT_THAT(At(pixels, 58, 58), IsRgb(255, 255, 0));
+  EXPECT_THAT(At(pixels, 35, 35), IsRgb(0, 0, 0));
+  EXPECT_THAT(At(pixels, 100, 68), IsRgb(255, 0, 0));
+  EXPECT_THAT(At(pixels, 100, 80), IsRgb(0, 0, 0)) << "the frame's lower half stays empty";
+}
+
 TEST(VideoDraw, TexturesAreSharedWhileHeldAndAMissingFileIsLoggedByName) {
   HeadlessVideo fixture;
   TempFolder folder;

@@ -11,6 +11,7 @@
 #include "tessel/base/globals.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sequencer.h"
 #include "tessel/motion/item_helpers.h"
 #include "tessel/motion/transition.h"
 
@@ -41,26 +42,32 @@ class SceneSwitch : public ::testing::Test {
     for (const char* name : {"menu", "hall", "ruin"}) {
       RegisterScene(name, [name] { return std::make_unique<JournalScene>(name); });
     }
-    SwitchSteps() = {.postInterface = [] { journal.push_back("post interface"); },
-                     .initInterface = [] { journal.push_back("init interface"); },
-                     .saveGame = [] { journal.push_back("save"); },
-                     .introScene = [] { journal.push_back("intro"); }};
+    SwitchSteps() = {
+        .postInterface = [] { journal.push_back("post interface"); },
+        .initInterface = [] { journal.push_back("init interface"); },
+    };
     journal.clear();
   }
   ~SceneSwitch() override {
     SwitchSteps() = {};
+    tessel::gTransition.release();
     FreeRetiredScene();
     engine::FlushRemovals();
   }
 };
 
-TEST_F(SceneSwitch, UnloadsTheOldSceneBeforeTheNewOneComesUp) {
+TEST_F(SceneSwitch, UnloadsTheOldSceneBeforeTheNewOneComesUpAndEndsWithItsIntro) {
   map("hall");
   FreeRetiredScene();
   journal.clear();
+  engine::DisplayObject* cover = engine::Stage().Insert(std::make_unique<engine::RectShape>(8.f, 8.f));
+  tessel::gSDK::AddObject("fade_screen", cover);
   map("ruin");
-  EXPECT_EQ(journal, (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin",
-                                               "save", "intro"}));
+  // The intro tints the cover for the abandoned world at once.
+  EXPECT_EQ(cover->fill, (engine::Color{0, 0, 0, 1}));
+  tessel::gSDK::RemoveObject("fade_screen");
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin"}));
   EXPECT_TRUE(state::gSceneAbandoned);
   EXPECT_FALSE(state::gPrevSceneAbandoned);
   EXPECT_FALSE(state::gLoadingGame);
@@ -84,6 +91,19 @@ TEST_F(SceneSwitch, ASceneThatLeavesFromItsOwnTimerOutlivesTheCallAndNothingItQu
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 0);
   FreeRetiredScene();
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "free hall"), 1);
+}
+
+TEST_F(SceneSwitch, ASequenceCompletionQueuedByTheOldSceneNeverRuns) {
+  map("hall");
+  bool completed = false;
+  tessel::gSequencer.addSequence({.name = "hall_once", .frames = {1}, .time = 0.0, .loopCount = 1});
+  tessel::gSequencer.addThread("dancer", {});
+  tessel::PlayAnimation("dancer", "hall_once", [&] { completed = true; });
+  tessel::gSequencer.update(16);  // the pass ends: its completion waits for the next update
+  map("ruin");
+  tessel::gSequencer.update(16);
+  EXPECT_FALSE(completed);
+  tessel::gSequencer.removeThread("dancer");
 }
 
 TEST_F(SceneSwitch, ANameWithoutASceneLeadsToTheMenu) {

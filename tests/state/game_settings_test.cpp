@@ -52,6 +52,24 @@ TEST_F(GlobalsFile, ARecordWithoutOptionsStartsSilentAndGetsTheMissingFields) {
   EXPECT_TRUE(gGameGlobals.Get("achievements").IsTable());
 }
 
+TEST_F(GlobalsFile, StoredValuesOfTheWrongKindTakeTheirDefaults) {
+  Write(tessel::persistence::store(tessel::Table{
+      {"options", tessel::Table{{"music", "loud"}, {"sfx", 2}, {"custom_cursor", 1}, {"locale", 5}}},
+      {"achievements", tessel::Table{{"star", true}, {"coin", 40}, {"tiger", tessel::Table{}}}},
+      {"CurrentLocale", 1.5}}));
+  LoadGlobals();
+  const tessel::Table& options = gGameGlobals.Get("options").AsTable();
+  EXPECT_DOUBLE_EQ(Volume("music"), 0.75);
+  EXPECT_DOUBLE_EQ(Volume("sfx"), 0.75);
+  EXPECT_EQ(options.Get("custom_cursor"), tessel::Value(true));
+  EXPECT_FALSE(options.Has("locale"));
+  EXPECT_FALSE(options.Has("fullscreen"));  // missing stays missing
+  const tessel::Table& achievements = gGameGlobals.Get("achievements").AsTable();
+  EXPECT_EQ(achievements.size(), 2u);
+  EXPECT_FALSE(achievements.Has("tiger"));
+  EXPECT_DOUBLE_EQ(gGameGlobals.Get("CurrentLocale").AsNumber(), -1);
+}
+
 TEST_F(GlobalsFile, SavedSettingsComeBack) {
   gGameGlobals["options"].MakeTable().Set("music", 0.25);
   gGameGlobals.Set("CurrentLocale", 2);

@@ -6,6 +6,7 @@
 #include "tessel/base/strings.h"
 #include "tessel/display/button_images.h"
 #include "tessel/display/hover.h"
+#include "tessel/display/sdk_listeners.h"
 
 namespace tessel::testing {
 
@@ -65,7 +66,7 @@ void GameWindowFixture::Tap(float x, float y, int id) {
 }
 
 void GameWindowFixture::Hover(float x, float y) {
-  OnPointerMoved({x, y});
+  gSDK::DispatchPointerMove({x, y});
   engine::FlushRemovals();
 }
 

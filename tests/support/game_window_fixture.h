@@ -2,7 +2,7 @@
 
 // A root window in the stage for one test, with scene items, pictures of chosen sizes, a string table
 // with the key "label_continue" and real input: touches go through engine::DispatchTouch and pointer
-// movement through the hover entry point.
+// movement as the engine's global pointer-movement event, which the root window hands to its hover dispatch.
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "tessel/base/extends_math.h"
+
 namespace tessel::frameslice {
 namespace {
 
 float WholeSize(float v, bool even) {
   const float size = std::floor(v);
-  return even && std::fmod(size, 2.f) != 0 ? size + 1 : size;
+  return even && math::odd(size) ? size + 1 : size;
 }
 
 int Rows(float height) {

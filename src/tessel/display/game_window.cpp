@@ -6,6 +6,7 @@
 #include "tessel/display/hover.h"
 #include "tessel/display/pinch.h"
 #include "tessel/display/registry.h"
+#include "tessel/display/sdk_listeners.h"
 
 namespace tessel {
 namespace {
@@ -50,6 +51,9 @@ std::unique_ptr<engine::RectShape> InputLayer(const engine::Group& root, float w
   return layer;
 }
 
+// The hover dispatch's hold on the global pointer-movement events. A new root window takes it over.
+gSDK::ListenerToken hover_listener = gSDK::ListenerToken::kNone;
+
 // Runs a hook from a copy: the hook may replace the hooks while it runs.
 bool RunHook(const SceneHook& hook) {
   const SceneHook copy = hook;
@@ -88,10 +92,13 @@ engine::Group* GameWindow(GameWindowDesc desc) {
   ResetHover();
   ClearGesture();
   state.cursors_ = {};
+  gSDK::removeRuntimeListener(hover_listener);
+  hover_listener = gSDK::ListenerToken::kNone;
   if (desc.cursor) {
     auto cursors = std::make_unique<engine::Group>();
     cursors->name = "gamewindow_cursors";
     state.cursors_ = engine::ObjectRef<engine::Group>(engine::Stage().Insert(std::move(cursors)));
+    hover_listener = gSDK::addRuntimeListener(gSDK::PointerListener(OnPointerMoved));
   }
   if (desc.multitouch) {
     group->Insert(

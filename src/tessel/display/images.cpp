@@ -1,10 +1,10 @@
 #include "tessel/display/images.h"
 
-#include <cmath>
 #include <filesystem>
 
 #include "engine/log.h"
 #include "engine/texture_loader.h"
+#include "tessel/base/extends_math.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/text_files.h"
 
@@ -36,10 +36,6 @@ std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, FileDirect
   return texture;
 }
 
-bool IsOdd(float size) {
-  return std::fmod(size, 2.f) != 0;
-}
-
 }  // namespace
 
 namespace gSDK {
@@ -57,7 +53,7 @@ std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view
     file = HasExtension(path) ? path : path + SelectFileExtension(path, ".png");
   }
   auto image = std::make_unique<engine::Image>(LoadPicture(file, dir, path));
-  if (dDebug && (IsOdd(image->width()) || IsOdd(image->height()))) engine::Log("ODD image: {}", path);
+  if (dDebug && (math::odd(image->width()) || math::odd(image->height()))) engine::Log("ODD image: {}", path);
   return image;
 }
 
@@ -91,7 +87,12 @@ AtlasSheet LoadAniTexture(std::string_view path, float width, float height, cons
   if (slicer) {
     int i = 0;
     for (const frameslice::Slice& slice : slicer(width, height, sliceframes, even)) {
-      frames.push_back({slice.x, slice.y, slice.width, slice.height});
+      // Shown twice as tall as cut: the slice fills the upper half of its frame.
+      frames.push_back({.x = slice.x,
+                        .y = slice.y,
+                        .width = slice.width,
+                        .height = slice.height,
+                        .sourceHeight = 2 * slice.height});
       result.frames.push_back({.name = "frame_" + std::to_string(++i),
                                .x = slice.x,
                                .y = slice.y,

@@ -37,7 +37,7 @@ AtlasSheet LoadAnimation(std::string_view path);
 // A sheet of one frame covering the whole picture `file` (a resource path with its extension).
 std::shared_ptr<engine::ImageSheet> LoadImage(std::string_view file);
 // A sheet of the picture `path` (".png" added when the path has no "."), whose frames "frame_" + i are
-// the slices that the slicer cuts from width x height.
+// the slices that the slicer cuts from width x height, each shown twice as tall as its slice.
 AtlasSheet LoadAniTexture(std::string_view path, float width, float height, const frameslice::Slicer& slicer,
                           std::span<const frameslice::SliceFraction> sliceframes, bool even);
 

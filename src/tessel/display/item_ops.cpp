@@ -189,7 +189,8 @@ void SetAnchor(std::string_view name, float ax, float ay, std::optional<bool> an
   if (!object) return;
   object->anchorX = ax;
   object->anchorY = ay;
-  if (anchorChildren.value_or(false)) engine::Log("SetAnchor: '{}': children are not anchored", name);
+  if (anchorChildren && object->IsGroup())
+    static_cast<engine::Group&>(*object).anchorChildren = *anchorChildren;
 }
 
 void SetBlendMode(std::string_view name, engine::BlendMode mode) {

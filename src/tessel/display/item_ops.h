@@ -76,8 +76,8 @@ void SetTransform(std::string_view name, float x, float y, float rotation, float
 // the position moves by (dx, dy), so later turns and scalings go about that point. Calling it again adds
 // the moves but takes the anchor from the last offsets only.
 void SetReference(std::string_view name, float dx, float dy);
-// The anchor as fractions of the size. The display tree has no mode in which a group's anchor moves its
-// children, so asking for one is logged and only the anchor is set.
+// The anchor as fractions of the size. Given the fourth argument, a group's anchor applies to its children
+// (true) or not (false): only then does a group's anchor move what it holds.
 void SetAnchor(std::string_view name, float ax, float ay, std::optional<bool> anchorChildren = {});
 void SetBlendMode(std::string_view name, engine::BlendMode mode);
 // A filter on the item's fill; none clears it.

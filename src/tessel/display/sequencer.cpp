@@ -38,12 +38,8 @@ void FrameSequencer::removeThread(std::string_view item) {
 void FrameSequencer::prepare(std::string_view item, std::string_view name, SequenceCallback onComplete) {
   const auto found = sequences_.find(name);
   if (found == sequences_.end()) engine::Fatal("prepare: Sequence '" + std::string(name) + "' not found");
-  // An item without a thread gets a bare one: it keeps time but has nothing to show frames on.
-  auto [it, inserted] = threads_.try_emplace(std::string(item));
-  Thread& thread = it->second;
-  thread.currentFrame = 1;
-  thread.time = 0;
-  thread.loop = 0;
+  resetThread(item);
+  Thread& thread = threads_.find(item)->second;
   thread.sequence = found->second;
   thread.frameTime = FrameTimeAt(*thread.sequence, 1);
   thread.onComplete = std::move(onComplete);
@@ -51,6 +47,14 @@ void FrameSequencer::prepare(std::string_view item, std::string_view name, Seque
     const FrameSetter setFrame = thread.setFrame;  // it may replace the thread
     setFrame(found->second->frames.front());
   }
+}
+
+void FrameSequencer::resetThread(std::string_view item) {
+  auto it = threads_.find(item);
+  if (it == threads_.end()) it = threads_.emplace(std::string(item), Thread{}).first;
+  it->second.currentFrame = 1;
+  it->second.time = 0;
+  it->second.loop = 0;
 }
 
 void FrameSequencer::play(std::string_view item) {
@@ -114,7 +118,9 @@ bool FrameSequencer::Step(Thread& thread, double dtMs) {
 }
 
 void FrameSequencer::update(double dtMs) {
+  const std::uint64_t drops = drops_;
   for (const auto& callback : std::exchange(callbacks_, {})) {
+    if (drops_ != drops) break;  // a completion switched the scene: the rest belonged to the old one
     if (callback) callback();
   }
   // Setters only show frames, but work on a copy all the same: the list is small.
@@ -128,6 +134,11 @@ void FrameSequencer::update(double dtMs) {
       if (thread.onComplete) callbacks_.push_back(thread.onComplete);
     }
   }
+}
+
+void FrameSequencer::dropCompletions() {
+  callbacks_.clear();
+  ++drops_;
 }
 
 }  // namespace tessel

@@ -4,6 +4,7 @@
 // one frame per update at most, each frame held for its time in milliseconds. Every sprite that GameItem
 // builds gets a thread named after the item; RemoveObject drops it.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,9 @@ class FrameSequencer {
   // left playing.
   void addThread(std::string_view item, FrameSetter setFrame);
   void removeThread(std::string_view item);
+  // The item's thread back at its first position, with no time spent and no passes; an item without a
+  // thread gets a bare one, which keeps time but has nothing to show frames on.
+  void resetThread(std::string_view item);
 
   // Binds the sequence to the item's thread from its first frame, shows that frame at once and keeps the
   // completion; the playing mark stays as it was. An unknown sequence is a programming error:
@@ -58,6 +62,10 @@ class FrameSequencer {
 
   // Runs the completions queued by the previous update, then steps every playing thread by dt.
   void update(double dtMs);
+
+  // Drops the completions that the last update queued. The scene switch calls it, so that nothing the old
+  // scene queued runs in the next one, even when a completion itself switched the scene.
+  void dropCompletions();
 
   // The frame number the item's thread shows; nothing without a prepared thread.
   std::optional<int> shownFrame(std::string_view item) const;
@@ -87,6 +95,7 @@ class FrameSequencer {
   std::map<std::string, Thread, std::less<>> threads_;
   std::vector<std::string> active_;  // playing items in the order they were marked; the newest steps first
   std::vector<SequenceCallback> callbacks_;
+  std::uint64_t drops_ = 0;  // tells the run of the queue that dropCompletions emptied it
 };
 
 extern FrameSequencer gSequencer;

@@ -5,14 +5,11 @@
 #include "engine/log.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/drawing_values.h"
+#include "tessel/base/extends_math.h"
 #include "tessel/base/strings.h"
 
 namespace tessel {
 namespace {
-
-bool IsOdd(float size) {
-  return std::fmod(size, 2.f) != 0;
-}
 
 engine::TextAlign HorizontalAlign(int flags) {
   const std::string_view horizontal = gSDK::GetAlign(flags).horizontal;
@@ -34,14 +31,14 @@ engine::Text* FindText(std::string_view name) {
 }  // namespace
 
 float PixelSnapOffset(float size) {
-  return IsOdd(size) ? 0.5f : 0.f;
+  return math::odd(size) ? 0.5f : 0.f;
 }
 
 float Resnap(float coordinate, float size) {
   const float whole = std::trunc(coordinate);
   const float fraction = coordinate - whole;
-  if (IsOdd(size) && fraction == 0) return coordinate + 0.5f;
-  if (!IsOdd(size) && (fraction == 0.5f || fraction == -0.5f)) return whole;
+  if (math::odd(size) && fraction == 0) return coordinate + 0.5f;
+  if (!math::odd(size) && (fraction == 0.5f || fraction == -0.5f)) return whole;
   return coordinate;
 }
 

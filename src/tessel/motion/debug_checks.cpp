@@ -4,7 +4,9 @@
 
 #include "engine/clock.h"
 #include "engine/log.h"
+#include "tessel/base/geometry.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/items.h"
 #include "tessel/display/registry.h"
 
 namespace tessel {
@@ -17,14 +19,7 @@ engine::Bounds CentredRect(const engine::DisplayObject& object) {
 }
 
 bool Overlap(const engine::Bounds& a, const engine::Bounds& b) {
-  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
-
-// Splits a path at its first "/": the window before it (empty without one), the item after it.
-std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
-  const auto slash = path.find('/');
-  if (slash == std::string_view::npos) return {{}, path};
-  return {path.substr(0, slash), path.substr(slash + 1)};
+  return geometry::Check::RectRect(a.xMin, a.yMin, a.xMax, a.yMax, b.xMin, b.yMin, b.xMax, b.yMax);
 }
 
 bool ExistsIn(std::string_view window, std::string_view item) {
@@ -64,13 +59,11 @@ void CheckImageScreen(std::string_view label, std::string_view window,
 
 void CheckItemIntersection(const std::vector<std::string>& paths) {
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    const auto [window, item] = SplitPath(paths[i]);
-    const engine::DisplayObject* a = gSDK::GetObject(item);
+    const engine::DisplayObject* a = gSDK::GetObject(GetItem(paths[i]));
     if (!a) continue;
     for (std::size_t j = i + 1; j < paths.size(); ++j) {
-      const auto [otherWindow, otherItem] = SplitPath(paths[j]);
-      if (otherWindow != window) continue;
-      const engine::DisplayObject* b = gSDK::GetObject(otherItem);
+      if (GetItemWindow(paths[j]) != GetItemWindow(paths[i])) continue;
+      const engine::DisplayObject* b = gSDK::GetObject(GetItem(paths[j]));
       if (b && Overlap(CentredRect(*a), CentredRect(*b))) {
         engine::Log("Items intersected: {}, {}", paths[i], paths[j]);
       }

@@ -13,9 +13,6 @@
 
 namespace tessel {
 
-// The few screen numbers that CheckImageScreen measures against; the app fills them at start-up and
-// whenever the window changes size.
-
 // Fatal for the first item that is not registered inside the window (a registered group of that name
 // among its ancestors): label + " integrity error: " + window + "/" + item.
 void CheckIntegrity(std::string_view label, const ItemList& items, std::string_view window);

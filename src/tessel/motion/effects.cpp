@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "tessel/base/geometry.h"
 #include "tessel/display/registry.h"
 
 namespace tessel::gEffects {
@@ -37,20 +38,6 @@ Position PositionOf(std::string_view item) {
 void SetAlphaNow(std::string_view item, float alpha) {
   if (engine::DisplayObject* object = gSDK::GetObject(item)) object->alpha = alpha;
 }
-
-// The parabola y = a x^2 + b x + c through three points of distinct x.
-struct Parabola {
-  double a = 0, b = 0, c = 0;
-
-  static Parabola Through(Position p1, Position p2, Position p3) {
-    const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
-    const double denominator = (x1 - x2) * (x1 - x3) * (x2 - x3);
-    return {(x3 * (y2 - y1) + x2 * (y1 - y3) + x1 * (y3 - y2)) / denominator,
-            (x3 * x3 * (y1 - y2) + x2 * x2 * (y3 - y1) + x1 * x1 * (y2 - y3)) / denominator,
-            (x2 * x3 * (x2 - x3) * y1 + x3 * x1 * (x3 - x1) * y2 + x1 * x2 * (x1 - x2) * y3) / denominator};
-  }
-  double ValueAt(double x) const { return (a * x + b) * x + c; }
-};
 
 // The tween that ZoomFrom and ZoomInOut run: scaled by 2 - z, shifted by fractions of half the size.
 TweenParams ZoomedValues(std::string_view item, float zx, float zy, float fx, float fy) {
@@ -153,8 +140,8 @@ void ParabolicMove(std::string_view item, double seconds, float dx, float dy, fl
   const Position start = PositionOf(item);
   const Position end{start.x + dx, start.y + dy};
   const bool vertical = start.x == end.x;
-  const Parabola path =
-      vertical ? Parabola{} : Parabola::Through(start, {(start.x + end.x) / 2, end.y - height}, end);
+  const geometry::Parabola path =
+      geometry::Parabola::Init({start.x, start.y}, {(start.x + end.x) / 2.0, end.y - height}, {end.x, end.y});
   // A tween without properties carries the time and the completion; the path is written by its onRun.
   Add(item, {.time = Ms(seconds), .delay = Ms(delay)}, std::move(onComplete),
       [name = std::string(item), seconds, delay, easing, start, end, vertical, path](double elapsed) {
@@ -163,7 +150,7 @@ void ParabolicMove(std::string_view item, double seconds, float dx, float dy, fl
         if (!object) return;
         const double e = engine::EaseFactor(easing, Progress(elapsed - delay, seconds));
         object->x = Lerp(start.x, end.x, e);
-        object->y = vertical ? Lerp(start.y, end.y, e) : static_cast<float>(path.ValueAt(object->x));
+        object->y = vertical ? Lerp(start.y, end.y, e) : static_cast<float>(path.GetValue(object->x));
       });
 }
 

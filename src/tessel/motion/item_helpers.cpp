@@ -11,10 +11,6 @@
 namespace tessel {
 namespace {
 
-void SetAlphaNow(std::string_view name, float alpha) {
-  if (engine::DisplayObject* object = gSDK::GetObject(name)) object->alpha = alpha;
-}
-
 using StepList = std::shared_ptr<const std::vector<AnimactionStep>>;
 
 void RunStep(const StepList& steps, std::size_t index, const std::string& target) {
@@ -43,7 +39,7 @@ void ShowItem(std::string_view name, std::optional<double> seconds, std::functio
     gEffects::Fade(name, *seconds, 0.f, 1.f, 0, std::move(onDone));
     return;
   }
-  SetAlphaNow(name, 1);
+  gEffects::Set(name, {.alpha = 1});
   Callback(onDone);
 }
 
@@ -56,7 +52,7 @@ void HideItem(std::string_view name, std::optional<double> seconds, std::functio
     return;
   }
   EnableWindow(name, false);
-  SetAlphaNow(name, 0);
+  gEffects::Set(name, {.alpha = 0});
   Callback(onDone);
 }
 

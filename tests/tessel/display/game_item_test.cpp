@@ -132,6 +132,8 @@ TEST_F(GameItems, ASlicerCutsTheSpritesFramesFromItsPicture) {
   ASSERT_EQ(sprite.frameCount(), 3);
   EXPECT_EQ(sprite.sheet()->frame(1).height, 1);
   EXPECT_EQ(sprite.sheet()->frame(3).height, 3);
+  EXPECT_EQ(sprite.height(), 2) << "a slice shows twice as tall as it is cut";
+  EXPECT_EQ(sprite.width(), 4);
   EXPECT_EQ(GetFrameCount("gauge"), 0) << "no registered animation";
   PlayAnimation("gauge", SequenceDef{.name = "gauge_fill", .start = 1, .count = 2, .loopCount = 1});
   gSequencer.update(10);

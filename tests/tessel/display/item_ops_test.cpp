@@ -44,6 +44,28 @@ TEST_F(ItemOps, SetReferenceMovesThePivotWithoutMovingTheItem) {
   EXPECT_FLOAT_EQ(item->x, 80);
 }
 
+TEST_F(ItemOps, SetAnchorWithChildrenPlacesAGroupsContentByItsAnchor) {
+  auto* panel =
+      Show(Window({.name = "panel",
+                   .x = 100,
+                   .y = 100,
+                   .children = {RectItem({.name = "plate", .x = -20, .y = -10, .w = 40, .h = 20})}}));
+  const engine::DisplayObject& plate = *gSDK::GetObject("plate");
+  SetAnchor("panel", 0, 0);  // without the fourth argument a group's anchor moves nothing
+  EXPECT_FLOAT_EQ(plate.ContentBounds().xMin, 80);
+
+  SetAnchor("panel", 0, 0, true);
+  EXPECT_FLOAT_EQ(plate.ContentBounds().xMin, 100);
+  EXPECT_FLOAT_EQ(plate.ContentBounds().yMin, 100);
+  SetAnchor("panel", 1, 1);  // the children stay anchored
+  EXPECT_FLOAT_EQ(plate.ContentBounds().xMax, 100);
+  EXPECT_FLOAT_EQ(plate.ContentBounds().yMax, 100);
+  EXPECT_FLOAT_EQ(panel->ContentBounds().xMax, 100);  // the group's own bounds go with them
+
+  SetAnchor("panel", 0, 0, false);
+  EXPECT_FLOAT_EQ(plate.ContentBounds().xMin, 80);
+}
+
 TEST_F(ItemOps, SetInFrontAndSetBehindPlaceAnItemBesideAnother) {
   auto& room = AsGroup(Show(
       Window({.name = "room",

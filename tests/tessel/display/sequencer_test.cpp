@@ -122,6 +122,31 @@ TEST(FrameSequencer, CompletionsRunNewestThreadFirst) {
   EXPECT_EQ(order, (std::vector<std::string>{"newer", "older"}));
 }
 
+TEST(FrameSequencer, DroppedCompletionsNeverRunNotEvenFromInsideTheRunOfTheQueue) {
+  FrameSequencer sequencer;
+  std::vector<std::string> ran;
+  sequencer.addSequence({.name = "once", .frames = {1}, .time = 0.0, .loopCount = 1});
+  for (const char* item : {"older", "newer", "third"}) {
+    sequencer.addThread(item, {});
+    // The first completion to run drops the queue, as a scene switch from it would.
+    sequencer.prepare(item, "once", [&, item] {
+      ran.push_back(item);
+      sequencer.dropCompletions();
+    });
+    sequencer.play(item);
+  }
+  sequencer.update(10);
+  sequencer.update(10);
+  EXPECT_EQ(ran, (std::vector<std::string>{"third"}));
+
+  sequencer.prepare("older", "once", [&] { ran.push_back("again"); });
+  sequencer.play("older");
+  sequencer.update(10);
+  sequencer.dropCompletions();
+  sequencer.update(10);
+  EXPECT_EQ(ran.size(), 1u);
+}
+
 TEST(FrameSequencer, MisuseIsAProgrammingError) {
   FrameSequencer sequencer;
   EXPECT_EQ(FatalMessage([&] { sequencer.addSequence({.name = "empty"}); }),
