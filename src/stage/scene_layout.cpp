@@ -62,9 +62,9 @@ std::unique_ptr<engine::DisplayObject> BuildByName(const std::string& name, floa
   // The layout's opacity goes into the item's own alpha (the tint stays opaque white), so that showing
   // the item or fading it later acts on what the layout set.
   const float opacity = std::clamp(alpha, 0.f, 255.f) / 255;
-  // Only a name whose first "_ani" lies past its start is an animation.
-  const std::size_t ani = name.find("_ani");
-  if (ani != std::string::npos && ani > 0) {
+  // "_ani" at the very start does not make an animation.
+  const std::size_t ani = name.find("_ani", 1);
+  if (ani != std::string::npos) {
     return tessel::GameItem({.name = name,
                              .animation = tessel::gGraphicsPath + "animations/" + name.substr(0, ani),
                              .alpha = opacity,
