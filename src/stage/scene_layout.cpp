@@ -15,14 +15,6 @@
 namespace stage {
 namespace {
 
-// The item collections hold built objects; the display tree's registry of live objects must outlive
-// them, so it is made first.
-ItemCollection& SceneCollection() {
-  engine::Stage();
-  static ItemCollection collection;
-  return collection;
-}
-
 // Points the graphics folder elsewhere while a file is read.
 class GraphicsFolder {
  public:
@@ -134,7 +126,7 @@ void ItemCollection::Clear() {
 }
 
 void BeginSceneItems() {
-  SceneCollection().Clear();
+  gGameItems.Clear();
   gItemCreator.Clear();
 }
 
@@ -148,7 +140,7 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
                                                : engine::Point{});
   if (!options.noBackdrop) {
     std::string shade = std::string(group) + "_shade";
-    SceneCollection().Add(
+    gGameItems.Add(
         tessel::GameItem({.name = shade, .graphics = "interface/ingame/black", .w = 1024, .h = 1024}), shade);
     names.push_back(std::move(shade));
   }
@@ -158,11 +150,15 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
 }
 
 std::unique_ptr<engine::DisplayObject> EndSceneItems() {
-  return SceneCollection().MakeWindow();
+  return gGameItems.MakeWindow();
 }
 
-const std::vector<std::string>& SceneItemNames() {
-  return SceneCollection().names();
+// The item collections hold built objects; the display tree's registry of live objects must outlive
+// them, so it is made first.
+ItemCollection& SceneItemCollection() {
+  engine::Stage();
+  static ItemCollection collection;
+  return collection;
 }
 
 void CreateLayout(std::string_view path, const LayoutItemCreator& creator) {
@@ -201,7 +197,7 @@ void CreateLayout(std::string_view path) {
 }
 
 void CreateGameItem(const std::string& name, float x, float y, float alpha) {
-  CreateGameItemInGroup(SceneCollection(), name, x, y, alpha);
+  CreateGameItemInGroup(gGameItems, name, x, y, alpha);
 }
 
 void CreateGameItemInGroup(ItemCollection& collection, const std::string& name, float x, float y,
