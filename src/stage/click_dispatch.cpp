@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "interface/input_locks.h"
+#include "interface/interface_prompting.h"
+#include "stage/scene_tasker.h"
 #include "tessel/base/items.h"
 #include "tessel/motion/item_helpers.h"
 
@@ -18,10 +21,16 @@ constexpr std::array<std::string_view, 6> kPassThrough = {
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick,
                        const UseHandler& /*sceneUse*/) {
   if (tessel::IsGamePaused()) return false;
+  if (ui::gClickListenLock) return gSceneTasker.ProcessClick(item);
   if (!tessel::IsValidItemName(item)) return false;
-  if (item.starts_with("proxy_")) return false;
+  if (item.starts_with("proxy_")) {
+    // The prompt catcher lies over the whole scene: a click there dismisses the prompt and goes on.
+    if (item == "proxy_prompting") ui::gPrompting.Break();
+    return false;
+  }
   if (item.starts_with("fade_")) return true;
   if (std::ranges::find(kPassThrough, item) != kPassThrough.end()) return false;
+  if (ui::gEventInteractionLock) return gSceneTasker.ProcessClick(item);
   return sceneClick ? sceneClick(item) : false;
 }
 
@@ -30,10 +39,12 @@ void ProcessMouseUp(std::string_view item, const ReleaseHandler& sceneUp) {
 }
 
 bool ProcessMouseEnter(std::string_view item, const HoverHandler& sceneHandler) {
+  if (ui::gEventListenLock) return false;
   return sceneHandler && sceneHandler(item);
 }
 
 bool ProcessMouseLeave(std::string_view item, const HoverHandler& sceneHandler) {
+  if (ui::gEventListenLock) return false;
   return sceneHandler && sceneHandler(item);
 }
 

@@ -3,9 +3,10 @@
 // The click and hover dispatch between the root window's scene hooks and a scene's handlers. A click that
 // no step uses goes on to the item beneath, which is dispatched in its turn.
 //
-// What is here: the pause, the names that are never targets (invalid names, proxies, the click blockers
-// "fade_" and the panel's decorations) and, last, the scene's own handlers. The input locks and the steps
-// of the panel and the play modes, which come between, join as those modules are built.
+// What is here: the pause, the input locks, the names that are never targets (invalid names, proxies, the
+// click blockers "fade_" and the panel's decorations), the prompt catcher and, last, the scene's own
+// handlers. The steps of the panel, the inventory and the play modes, which come between, join as those
+// modules are built.
 
 #include <functional>
 #include <optional>

@@ -43,16 +43,16 @@ void Cutscene::SetText(std::string_view key) {
 void Cutscene::StartScene(const CutsceneShot& shot, std::string_view key) {
   tessel::EnableItems(shot.items, true);
   tessel::Callback(shot.init);
-  tessel::gEffects::Fade(fade_, kFadeSeconds, 1, 0);
+  tessel::gEffects::Fade(fade_, TIMETOFADE, 1, 0);
   SetText(key);
   fading_ = true;
-  tessel::gEffects::Fade("cutscene_elements", kFadeSeconds, 0, 1, 0, [this] { fading_ = false; });
+  tessel::gEffects::Fade("cutscene_elements", TIMETOFADE, 0, 1, 0, [this] { fading_ = false; });
 }
 
 void Cutscene::EndScene() {
-  tessel::gEffects::Fade(fade_, kFadeSeconds, 0, 1);
+  tessel::gEffects::Fade(fade_, TIMETOFADE, 0, 1);
   fading_ = true;
-  tessel::gEffects::Fade("cutscene_elements", kFadeSeconds, 1, 0, 0, [this] { fading_ = false; });
+  tessel::gEffects::Fade("cutscene_elements", TIMETOFADE, 1, 0, 0, [this] { fading_ = false; });
 }
 
 std::vector<TaskRecord> Cutscene::CreateTaskList(Scene& scene) {
@@ -69,7 +69,7 @@ std::vector<TaskRecord> Cutscene::CreateTaskList(Scene& scene) {
     tasks.push_back({.name = "callback",
                      .onStart = [this] { checknext_ = false; },
                      .isDone = [this] { return checknext_; },
-                     .time = scenes_[i].time - 2 * kFadeSeconds,
+                     .time = scenes_[i].time - 2 * TIMETOFADE,
                      .onEnd = [this] { checknext_ = false; }});
     tasks.push_back({.name = "callback",
                      .onStart = [this] { EndScene(); },

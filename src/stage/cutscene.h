@@ -30,7 +30,7 @@ struct CutsceneCaption {
 
 class Cutscene {
  public:
-  static constexpr double kFadeSeconds = 1;  // TIMETOFADE: each fade of a shot
+  static constexpr double TIMETOFADE = 1;  // seconds of each fade of a shot
 
   // At every scene start: no shots, no captions, no fade item, nothing pending.
   void Init();

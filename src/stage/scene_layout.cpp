@@ -15,14 +15,6 @@
 namespace stage {
 namespace {
 
-// The item collections hold built objects; the display tree's registry of live objects must outlive
-// them, so it is made first.
-ItemCollection& SceneCollection() {
-  engine::Stage();
-  static ItemCollection collection;
-  return collection;
-}
-
 // Points the graphics folder elsewhere while a file is read.
 class GraphicsFolder {
  public:
@@ -62,9 +54,9 @@ std::unique_ptr<engine::DisplayObject> BuildByName(const std::string& name, floa
   // The layout's opacity goes into the item's own alpha (the tint stays opaque white), so that showing
   // the item or fading it later acts on what the layout set.
   const float opacity = std::clamp(alpha, 0.f, 255.f) / 255;
-  // Only a name whose first "_ani" lies past its start is an animation.
-  const std::size_t ani = name.find("_ani");
-  if (ani != std::string::npos && ani > 0) {
+  // "_ani" at the very start does not make an animation.
+  const std::size_t ani = name.find("_ani", 1);
+  if (ani != std::string::npos) {
     return tessel::GameItem({.name = name,
                              .animation = tessel::gGraphicsPath + "animations/" + name.substr(0, ani),
                              .alpha = opacity,
@@ -134,7 +126,7 @@ void ItemCollection::Clear() {
 }
 
 void BeginSceneItems() {
-  SceneCollection().Clear();
+  gGameItems.Clear();
   gItemCreator.Clear();
 }
 
@@ -148,7 +140,7 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
                                                : engine::Point{});
   if (!options.noBackdrop) {
     std::string shade = std::string(group) + "_shade";
-    SceneCollection().Add(
+    gGameItems.Add(
         tessel::GameItem({.name = shade, .graphics = "interface/ingame/black", .w = 1024, .h = 1024}), shade);
     names.push_back(std::move(shade));
   }
@@ -158,11 +150,15 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
 }
 
 std::unique_ptr<engine::DisplayObject> EndSceneItems() {
-  return SceneCollection().MakeWindow();
+  return gGameItems.MakeWindow();
 }
 
-const std::vector<std::string>& SceneItemNames() {
-  return SceneCollection().names();
+// The item collections hold built objects; the display tree's registry of live objects must outlive
+// them, so it is made first.
+ItemCollection& SceneItemCollection() {
+  engine::Stage();
+  static ItemCollection collection;
+  return collection;
 }
 
 void CreateLayout(std::string_view path, const LayoutItemCreator& creator) {
@@ -201,7 +197,7 @@ void CreateLayout(std::string_view path) {
 }
 
 void CreateGameItem(const std::string& name, float x, float y, float alpha) {
-  CreateGameItemInGroup(SceneCollection(), name, x, y, alpha);
+  CreateGameItemInGroup(gGameItems, name, x, y, alpha);
 }
 
 void CreateGameItemInGroup(ItemCollection& collection, const std::string& name, float x, float y,

@@ -68,8 +68,10 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
                    const SceneGroupOptions& options = {});
 // A window holding every item of the scene collection. A scene's Create returns it.
 std::unique_ptr<engine::DisplayObject> EndSceneItems();
-// The names of the scene collection, in order.
-const std::vector<std::string>& SceneItemNames();
+
+// The scene collection, which a scene's Create fills; its names() are the scene's item names in order.
+ItemCollection& SceneItemCollection();
+inline ItemCollection& gGameItems = SceneItemCollection();
 
 // Reads the file and calls the creator once per item, in file order.
 void CreateLayout(std::string_view path, const LayoutItemCreator& creator);

@@ -2,23 +2,11 @@
 
 #include <utility>
 
+#include "interface/story_text.h"
 #include "tessel/base/globals.h"
-#include "tessel/base/strings.h"
-#include "tessel/display/item_ops.h"
-#include "tessel/display/text_item.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace stage {
-namespace {
-
-// The panel's task text; scenes without the panel have none.
-void ShowTaskLabel(const std::string& label) {
-  if (!tessel::IsItemExists("task_description")) return;
-  tessel::SetLabel("task_description",
-                   label.empty() ? std::string() : tessel::gSDK::GetString("task_" + label));
-}
-
-}  // namespace
 
 // Lists replaced from inside a step's callback are freed once no callback runs any more.
 struct SceneTasker::CallScope {
@@ -101,7 +89,7 @@ bool SceneTasker::ProcessClick(std::string_view item) {
 
 void SceneTasker::SetTaskLabel(const TaskRecord& record) {
   label_ = record.name;
-  ShowTaskLabel(label_);
+  ui::SetTaskLabel(label_);
 }
 
 void SceneTasker::Update() {

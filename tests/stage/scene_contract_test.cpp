@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/mixer.h"
+#include "interface/input_locks.h"
 #include "interface/scene_frame.h"
 #include "stage/scene.h"
 #include "stage/scene_complete.h"
@@ -148,12 +149,24 @@ TEST_F(SceneContractTest, TouchesReachTheScenesHandlersAndItsTasksThroughTheDisp
   tessel::gSDK::DispatchPointerMove({112, 206});
   EXPECT_THAT(events, ElementsAre("enter clock"));
 
-  // While paused, no click reaches the scene.
+  // While paused, no click reaches the scene; releases still do.
   events.clear();
+  gSceneTasker.clicked = false;
   tessel::PauseGame(true);
   Tap(110, 205);
   EXPECT_THAT(events, ElementsAre("up clock", "up background"));
+  EXPECT_FALSE(gSceneTasker.clicked);
   tessel::PauseGame(false);
+
+  // Under the click lock every click goes straight to the current step; the hover lock silences hover.
+  events.clear();
+  ui::ClickListenLock(true);
+  ui::EventListenLock(true);
+  Tap(110, 205);
+  tessel::gSDK::DispatchPointerMove({300, 250});
+  tessel::gSDK::DispatchPointerMove({112, 206});
+  EXPECT_THAT(events, ElementsAre("up clock", "up background"));
+  EXPECT_TRUE(gSceneTasker.clicked);
 }
 
 TEST_F(SceneContractTest, ACompletedSceneLeadsThroughItsOutroToItsSuccessor) {

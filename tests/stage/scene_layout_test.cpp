@@ -44,8 +44,8 @@ class SceneLayoutTest : public testing::StageTest {
 
 TEST_F(SceneLayoutTest, TheMainLayoutBuildsEachItemByItsName) {
   const engine::Group& items = Build([] { AddSceneItems(tessel::gScriptPath + "layout.xml"); });
-  EXPECT_THAT(SceneItemNames(), ElementsAre("background", "clock", "clock_alias_1", "birds_1_ani",
-                                            "proxy_glow", "_anix", "proxy_lamp_ani_1", "ghost"));
+  EXPECT_THAT(gGameItems.names(), ElementsAre("background", "clock", "clock_alias_1", "birds_1_ani",
+                                              "proxy_glow", "_anix", "proxy_lamp_ani_1", "ghost"));
   EXPECT_EQ(items.size(), 8u);
 
   // A plain image from "main/", at its place, with the layout's opacity as its alpha.
@@ -89,7 +89,7 @@ TEST_F(SceneLayoutTest, ACloseUpGroupIsShiftedOnTouchBuildsOnlyButNeverItsAliase
     Build([&] { AddSceneGroup(tessel::gScriptPath, "box", box, {.shiftX = 32, .shiftY = -64}); });
     // The backdrop first, then the items in file order; the scene's list has them too.
     EXPECT_THAT(box, ElementsAre("box_shade", "box_base", "box_key", "box_key_alias_1"));
-    EXPECT_EQ(SceneItemNames(), box);
+    EXPECT_EQ(gGameItems.names(), box);
     EXPECT_EQ(TopLeft("box_base").x, c.base.x) << c.touch;
     EXPECT_EQ(TopLeft("box_base").y, c.base.y) << c.touch;
     EXPECT_EQ(TopLeft("box_key").x, c.key.x) << c.touch;
@@ -114,7 +114,7 @@ TEST_F(SceneLayoutTest, AGroupFromTheScenesOwnFolderWithoutBackdrop) {
     AddSceneGroup(tessel::gScriptPath, "lamp", lamp, {.sameFolder = true, .noBackdrop = true});
   });
   EXPECT_THAT(lamp, ElementsAre("lamp_glass"));
-  EXPECT_EQ(SceneItemNames().back(), "lamp_glass");
+  EXPECT_EQ(gGameItems.names().back(), "lamp_glass");
   EXPECT_EQ(Size("lamp_glass").x, 14);
   EXPECT_FALSE(tessel::IsItemExists("lamp_shade"));
 }
@@ -131,7 +131,7 @@ TEST_F(SceneLayoutTest, TheItemCreatorsWindowHoldsEveryGroupReadSoFar) {
   EXPECT_EQ(static_cast<engine::Group&>(*first).size(), 0u);
   EXPECT_EQ(names, gItemCreator.GameItemsNames());
   // Apart from the scene's own items.
-  EXPECT_TRUE(SceneItemNames().empty());
+  EXPECT_TRUE(gGameItems.names().empty());
 }
 
 TEST_F(SceneLayoutTest, MissingFilesAndNamelessItemsAreReportedAndLeaveNothingBehind) {
@@ -146,7 +146,7 @@ TEST_F(SceneLayoutTest, MissingFilesAndNamelessItemsAreReportedAndLeaveNothingBe
   EXPECT_THAT(log.lines(), Contains("ReadTextFile: Missing file 'scenes/hall/none.xml'"));
   EXPECT_THAT(log.lines(), Contains("CreateLayout: no items in 'scenes/hall/empty.xml'"));
   EXPECT_THAT(log.lines(), Contains("CreateLayout: an item without a name in 'scenes/hall/odd.xml'"));
-  EXPECT_THAT(SceneItemNames(), ElementsAre("clock"));
+  EXPECT_THAT(gGameItems.names(), ElementsAre("clock"));
   EXPECT_EQ(tessel::gGraphicsPath, "scenes/hall/");
 }
 
