@@ -85,8 +85,9 @@ TEST_F(UsefulItemTest, TheDialogShowsThePictureTheCaptionAndTheItemsName) {
 TEST_F(UsefulItemTest, ASceneWithoutARewardHasNoDialog) {
   BuildPanel();
   EXPECT_FALSE(tessel::IsItemExists("usefulitem_window"));
+  const std::size_t logged = log.lines().size();
   gUsefulItem.Init();
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(log.lines().size(), logged);
 }
 
 }  // namespace
