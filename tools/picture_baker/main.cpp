@@ -14,6 +14,7 @@
 #include "cache.h"
 #include "image_io.h"
 #include "pipeline.h"
+#include "plain.h"
 #include "preview.h"
 #include "resources.h"
 #include "thread_pool.h"
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
   library->add_option("--stamp", stamp, "records what was installed");
   library->add_option("--depfile", depfile, "writes the files that the bake read");
 
+  fs::path plain_source;
+  auto* plain =
+      app.add_subcommand("plain", "bake one plain picture of assets/ (interface, splash, particles)");
+  common(plain);
+  plain->add_option("source", plain_source, "the picture's SVG")->required();
+  plain->add_option("--stamp", stamp, "records what was installed");
+  plain->add_option("--depfile", depfile, "writes the files that the bake read");
+
   fs::path out;
   std::vector<fs::path> fragments;
   auto* extensions = app.add_subcommand("extensions", "merge the bakes' fragments into extensions.json");
@@ -115,6 +124,11 @@ int main(int argc, char** argv) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       fmt::print("{}: {} ({} files, {:.1f} s)\n", source.string(), result.cached ? "from the cache" : "baked",
                  result.written.files.size(), seconds);
+    }
+    if (plain->parsed()) {
+      const auto result = BakePlain(plain_source, project, pool, PreviousInstall(stamp));
+      Record(result, stamp, depfile);
+      fmt::print("{}: {}\n", plain_source.string(), result.cached ? "from the cache" : "baked");
     }
     if (library->parsed()) {
       const auto result = BakeLibrary(objects, project, pool, PreviousInstall(stamp));
