@@ -10,10 +10,12 @@
 #include "interface/curtains.h"
 #include "interface/game_common.h"
 #include "interface/options_dialog.h"
+#include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
+#include "state/state_hooks.h"
 #include "tessel/base/context.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/languages.h"
@@ -100,6 +102,8 @@ void RunStartup(const StartupOptions& options) {
 
   // The UI kit reads the platform configuration, which the interface takes its fonts from.
   ui::game_common::Load();
+  // The profiles reload the scene in play through the scene frame when the language changes.
+  state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
 
   state::gLoadingGame = false;
   ReadImageExtensions();

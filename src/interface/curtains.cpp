@@ -22,8 +22,9 @@ std::unique_ptr<engine::DisplayObject> Picture(const std::string& name, std::str
                          .alpha = alpha});
 }
 
-// A half: its own pictures at x and x + offset, the first one mirrored or the second. The outer picture
-// hangs beyond the design area, over the side margins of wide screens.
+// A half at its place: the normal set and the darker set above it, each an inner picture at `inner` and an
+// outer one at `outer`, one of the two mirrored. The outer picture hangs beyond the design area, over the
+// side margins of wide screens.
 std::unique_ptr<engine::DisplayObject> Half(const std::string& side, float place, float inner, float outer,
                                             bool innerMirrored, float abandonedAlpha) {
   const std::string name = "curtain_" + side;

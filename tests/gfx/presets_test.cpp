@@ -317,5 +317,24 @@ TEST_F(PresetsTest, RemovingTheWindowOfAStruckEffectMidFlightIsSafe) {
   gSDK::RemoveGFX(id);
 }
 
+TEST_F(PresetsTest, LeavesBlowAgainstTheirTurnedEmitterAndAmbienceWithoutLoopFallsSilentAfterItsDuration) {
+  const std::string leaves =
+      gSDK::StrikeGFX("leaf_blow", {.window = "target", .x = 900, .y = 300, .rotation = 90});
+  const std::string popcorn = gSDK::StrikeGFX("popcorn", {.window = "target", .x = 500, .y = 600});
+  Particles.Update(100000);  // worked off in 40 ms steps
+  int leavesSeen = 0;
+  for (std::size_t i = 0; i < Particles.slots().size(); ++i) {
+    const auto& p = Particles.slots()[i];
+    if (!p.active || !Particles.pool().types[p.type].name.starts_with("Leaves")) continue;
+    ++leavesSeen;
+    EXPECT_LT(p.xSpeed, 0);                                     // leftwards, against a direction of 90
+    EXPECT_LE(std::abs(Particles.looks()[i].initY - 300), 64);  // born on a vertical line
+    EXPECT_FLOAT_EQ(Particles.looks()[i].initX, 900);
+  }
+  EXPECT_GT(leavesSeen, 0);
+  EXPECT_EQ(Particles.EmitterIsActive(leaves), true);    // it loops
+  EXPECT_EQ(Particles.EmitterIsActive(popcorn), false);  // 99999 ms, then silent for good
+}
+
 }  // namespace
 }  // namespace gfx

@@ -7,6 +7,9 @@
 #include "interface/curtains.h"
 #include "interface/game_common.h"
 #include "interface/input_locks.h"
+#include "interface/interface_prompting.h"
+#include "interface/scene_frame.h"
+#include "interface/story_text.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/audio/master_fade.h"
@@ -55,10 +58,14 @@ void SetFlagsBack() {
   state::gSceneShutters = true;
   state::gNextScene.clear();
   gEventListenLock = gClickListenLock = gEventInteractionLock = false;
+  gStoryText.clear();
+  gPrompting = Prompting{};
   tessel::gDeltaTime = tessel::gDeltaTimeMsc = 0;
   tessel::gAudioVolumeTime = tessel::gAudioVolumeDir = 0;
   tessel::gSceneName.clear();
   tessel::gGamePaused = false;
+  // As after a scene switch: no outro under way. Without the cover the intro does nothing else.
+  IntroScene();
 }
 
 }  // namespace

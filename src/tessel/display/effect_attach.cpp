@@ -63,7 +63,7 @@ std::string StrikeGFX(std::string_view preset, const StrikeParams& params) {
   // Held by value: a preset's callbacks may strike again and so touch the cache.
   const ParticlePreset record = cached->second;
 
-  const std::string id = std::string(preset) + std::to_string(++library.counter);
+  std::string id = std::string(preset) + std::to_string(++library.counter);
   Particles.CreateEmitter(id, {.x = params.x,
                                .y = params.y,
                                .rotation = params.rotation,
