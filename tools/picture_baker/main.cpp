@@ -14,6 +14,7 @@
 #include "cache.h"
 #include "image_io.h"
 #include "pipeline.h"
+#include "portraits.h"
 #include "preview.h"
 #include "resources.h"
 #include "thread_pool.h"
@@ -79,6 +80,13 @@ int main(int argc, char** argv) {
   library->add_option("--stamp", stamp, "records what was installed");
   library->add_option("--depfile", depfile, "writes the files that the bake read");
 
+  fs::path portrait;
+  auto* portraits = app.add_subcommand("portrait", "bake a character's portrait atlas of assets/characters/");
+  common(portraits);
+  portraits->add_option("source", portrait, "the portrait's SVG")->required();
+  portraits->add_option("--stamp", stamp, "records what was installed");
+  portraits->add_option("--depfile", depfile, "writes the files that the bake read");
+
   fs::path out;
   std::vector<fs::path> fragments;
   auto* extensions = app.add_subcommand("extensions", "merge the bakes' fragments into extensions.json");
@@ -120,6 +128,12 @@ int main(int argc, char** argv) {
       const auto result = BakeLibrary(objects, project, pool, PreviousInstall(stamp));
       Record(result, stamp, depfile);
       fmt::print("{}: {} ({} files)\n", objects.string(), result.cached ? "from the cache" : "baked",
+                 result.written.files.size());
+    }
+    if (portraits->parsed()) {
+      const auto result = BakePortrait(portrait, project, pool, PreviousInstall(stamp));
+      Record(result, stamp, depfile);
+      fmt::print("{}: {} ({} files)\n", portrait.string(), result.cached ? "from the cache" : "baked",
                  result.written.files.size());
     }
     if (one->parsed()) {
