@@ -24,6 +24,7 @@
 #include "tessel/display/sdk_listeners.h"
 #include "tessel/display/sequencer.h"
 #include "tessel/display/text_item.h"
+#include "tessel/display/text_item_fonts.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace ui::testing {
@@ -201,6 +202,10 @@ void InventoryPanelTest::BuildPanel(const PanelOptions& options) {
     WriteConfiguration(R"({"desktop": false,
       "font": {"serifRoman": "Serif", "serifBold": "SerifBold", "serifItalic": "SerifItalic",
                "script": "Script", "sansserifRoman": "Sans"}})");
+  }
+  // The fixture's faces are names only: give them a real face, so that no text reports an unknown one.
+  for (const char* face : {"Serif", "SerifBold", "SerifItalic", "Script", "Sans"}) {
+    tessel::SetFontFile(face, tessel::FontFile(std::nullopt));
   }
   BuildRootWindow(options.desktop);
   tessel::EnableWindow("fade_screen", false);  // the cover would swallow every touch
