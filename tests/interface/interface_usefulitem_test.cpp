@@ -88,6 +88,10 @@ TEST_F(UsefulItemTest, ASceneWithoutARewardHasNoDialog) {
   const std::size_t logged = log.lines().size();
   gUsefulItem.Init();
   EXPECT_EQ(log.lines().size(), logged);
+  // A dialog shown where there is none would keep its waiting task from ever ending.
+  gUsefulItem.Enable(true);
+  gUsefulItem.Show(true);
+  EXPECT_TRUE(gUsefulItem.CheckDone());
 }
 
 }  // namespace
