@@ -5,6 +5,11 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "interface/game_common.h"
+#include "interface/interface_prompting.h"
+#include "interface/interface_usable.h"
+#include "modes/game_obstacle.h"
+#include "modes/game_passage.h"
 #include "stage/scene_switch.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -25,9 +30,19 @@
 namespace app {
 namespace {
 
-// The engines that every frame advances, in this order. The in-game interface's own per-frame work
-// runs before them once it exists.
+// The interface's frame steps in scenes with the panel: prompts, the pointer-following item, the
+// passages' glow and the obstacles' hover fades.
+void ProcessPanelSteps() {
+  if (state::gCustomInterface) return;
+  ui::gPrompting.Update();
+  ui::gUsable.Update(ui::game_common::IsDesktop());
+  modes::gPassage.Update();
+  modes::gObstacle.Update(tessel::gDeltaTime);
+}
+
+// The engines that every frame advances, in this order, after the interface's own steps.
 void ProcessEngines(double dtMs) {
+  ProcessPanelSteps();
   tessel::gTransition.update(dtMs);
   tessel::gSequencer.update(dtMs);
   tessel::Particles.Update(dtMs);

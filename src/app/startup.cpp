@@ -13,6 +13,7 @@
 #include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
+#include "stage/mode_hooks.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -118,6 +119,7 @@ void RunStartup(const StartupOptions& options) {
   state::gUseGroupShift = !ui::game_common::IsDesktop();
   EnterFonts();
   stage::InstallInterfaceHooks();
+  stage::InstallModeHooks();
   BuildRootWindow();
 
   // A development run shows the resource monitor in the screen's top-left corner; a press on it opens

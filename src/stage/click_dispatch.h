@@ -3,10 +3,11 @@
 // The click and hover dispatch between the root window's scene hooks and a scene's handlers. A click that
 // no step uses goes on to the item beneath, which is dispatched in its turn.
 //
-// What is here: the pause, the input locks, the names that are never targets (invalid names, proxies, the
-// click blockers "fade_" and the panel's decorations), the prompt catcher and, last, the scene's own
-// handlers. The steps of the panel, the inventory and the play modes, which come between, join as those
-// modules are built.
+// The order, the first step that decides winning: the pause, the click lock, the names that are never
+// targets (invalid names, proxies, the click blockers "fade_", the panel's decorations) with the prompt
+// catcher, the reward dialog, the inventory slots, the tool ring, the item in hand, the interaction lock,
+// the paw-print panel, the zoom windows, the play modes (switchers, paw prints, quest items, passages,
+// photos, obstacles) and last the scene's own handlers. The hint button joins with the hint.
 
 #include <functional>
 #include <optional>
