@@ -1,0 +1,56 @@
+#include "modes/game_gravity.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "modes/mode_effects.h"
+#include "support/modes_fixture.h"
+
+namespace modes {
+namespace {
+
+using Place = std::pair<float, float>;
+
+// The hat lies on the trousers; a pick of the trousers, as a search makes one, lets it fall.
+class GravityTest : public testing::ModesTest {
+ protected:
+  void EnterWithHat(bool armed) {
+    Enter({.init =
+               [armed] {
+                 gGravity.Init();
+                 gGravity.Add("trousers", {.hold = "hat_5", .x = -5, .y = 88});
+                 gGravity.Add("trousers", {.hold = "coin", .x = 0, .y = 12});
+                 gGravity.Add("oven_1", {.hold = "tray_1", .x = 0, .y = 30});
+                 if (armed) gGravity.Setup();
+               },
+           .click =
+               [](std::string_view item) {
+                 if (item != "trousers") return false;
+                 effects::PickItemEffect(item);
+                 gGravity.Apply(item);
+                 return true;
+               }});
+  }
+};
+
+TEST_F(GravityTest, PickingTheObjectUnderneathDropsEverythingOnItWithItsShadowAtOnce) {
+  EnterWithHat(true);
+  const Place hat = At("hat_5"), shadow = At("hat_5_shadow"), coin = At("coin"), tray = At("tray_1");
+  TapItem("trousers");
+  EXPECT_EQ(At("hat_5"), (Place{hat.first - 5, hat.second + 88}));
+  EXPECT_EQ(At("hat_5_shadow"), (Place{shadow.first - 5, shadow.second + 88}));
+  EXPECT_EQ(At("coin"), (Place{coin.first, coin.second + 12}));
+  EXPECT_EQ(At("tray_1"), tray) << "it rests on something else";
+}
+
+TEST_F(GravityTest, NothingDropsBeforeTheDropsAreArmed) {
+  EnterWithHat(false);
+  const Place hat = At("hat_5");
+  TapItem("trousers");
+  EXPECT_EQ(At("hat_5"), hat);
+}
+
+}  // namespace
+}  // namespace modes
