@@ -355,7 +355,8 @@ void ModesTest::Enter(WorkshopScript script) {
     return std::make_unique<Workshop>(script, clicks, uses);
   });
   stage::map("workshop");
-  PlaySeconds(2);  // the intro's cover is gone
+  // Until the intro's cover is gone; a change of world takes longer.
+  for (int frame = 0; frame < 100 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
 }
 
 void ModesTest::UseTouchConfiguration() {
