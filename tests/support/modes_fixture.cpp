@@ -296,8 +296,8 @@ ModesTest::ModesTest() {
   }
   files.AddResource("interface/ingame/icons.xml", IconAtlas());
   WritePicture("interface/ingame/icons", 64 * static_cast<int>(std::size(kIconItems)), 64);
-  files.AddResource("characters/usher.xml", Atlas("usher", 4, 32));
-  WritePicture("characters/usher", 4 * 32, 32);
+  files.AddResource("characters/usher.xml", Atlas("usher", 5, 32));
+  WritePicture("characters/usher", 5 * 32, 32);
   const std::string panel(kPanel);
   WritePicture(panel + "inventory_background", 560, 104);
   WritePicture(panel + "ring", 100, 100);
