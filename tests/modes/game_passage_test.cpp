@@ -6,12 +6,14 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interface/interface_cursor.h"
 #include "interface/interface_inventory.h"
 #include "state/scene_flags.h"
 #include "support/modes_fixture.h"
 #include "tessel/base/globals.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
 
 namespace modes {
@@ -110,12 +112,31 @@ TEST_F(PassageTest, TheCursorTellsOfAnOpenPassageOnlyWithAnEmptyHand) {
   HoverItem("oven_1");
   EXPECT_EQ(ui::gCursor.Get(), holding);
 
+  // With a close-up open, passages are not offered the pointer.
+  ui::gInventory.DropItem();
+  TapItem("drawer");
+  HoverItem("passage_hall_ab");
+  EXPECT_EQ(ui::gCursor.Get(), ui::gCursor.type.DEFAULT);
+  TapItem("passage_hall_ab");  // the backdrop's click closes the close-up
+  HoverItem("oven_1");
+
   // Closing takes the passage out of the hover dispatch.
   ui::gInventory.DropItem();
   gPassage.Enable("passage_hall_ab", false);
   HoverItem("passage_hall_ab");
   EXPECT_EQ(ui::gCursor.Get(), ui::gCursor.type.DEFAULT);
   EXPECT_FALSE(tessel::GetVisible("hint_passage_hall_ab"));
+}
+
+TEST_F(PassageTest, TheHighlightAndTheHintStrikeTheirEffectsOverThePassage) {
+  EnterWithPassages();
+  const std::size_t before = tessel::Particles.EmitterNames().size();
+  gPassage.Highlight("passage_hall_ab");
+  gPassage.Hint("passage_hall_ab");
+  const std::vector<std::string> emitters = tessel::Particles.EmitterNames();
+  ASSERT_EQ(emitters.size(), before + 2);
+  EXPECT_TRUE(emitters[before].starts_with("passage_highlight")) << emitters[before];
+  EXPECT_TRUE(emitters[before + 1].starts_with("hint")) << emitters[before + 1];
 }
 
 TEST_F(PassageTest, PassageNamesAreTheKeyAfterThePrefix) {
