@@ -8,7 +8,9 @@
 #include "gfx/preset_library.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/interface_lifecycle.h"
 #include "interface/scene_frame.h"
+#include "stage/scene_switch.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -97,6 +99,9 @@ void RunStartup(const StartupOptions& options) {
   ui::game_common::Load();
   // The profiles reload the scene in play through the scene frame when the language changes.
   state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
+  // The interface starts and ends with every scene.
+  stage::SwitchSteps().initInterface = ui::InitInterface;
+  stage::SwitchSteps().postInterface = ui::PostInterface;
 
   state::gLoadingGame = false;
   ReadImageExtensions();
