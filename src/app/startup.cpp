@@ -10,9 +10,11 @@
 #include "interface/curtains.h"
 #include "interface/game_common.h"
 #include "interface/interface_inventory.h"
+#include "interface/interface_lifecycle.h"
 #include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
+#include "stage/scene_switch.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -105,6 +107,9 @@ void RunStartup(const StartupOptions& options) {
   ui::game_common::Load();
   // The profiles reload the scene in play through the scene frame when the language changes.
   state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
+  // The interface starts and ends with every scene.
+  stage::SwitchSteps().initInterface = ui::InitInterface;
+  stage::SwitchSteps().postInterface = ui::PostInterface;
 
   state::gLoadingGame = false;
   ReadImageExtensions();
