@@ -109,6 +109,7 @@ void Viewer::Show(const PresetLook& look, const std::filesystem::path& folder) {
       }
     }
     Save(look, moment, folder);
+    fmt::print("  {:6.0f} ms: {} particles\n", moment, tessel::Particles.CountParticles());
   }
   ClearRoom();
 }
