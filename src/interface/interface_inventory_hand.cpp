@@ -176,7 +176,7 @@ void Inventory::ShowTipAtSlot(int slot, std::string_view item) {
 void Inventory::UpdateCursor() {
   if (itemUsable_.empty() || !tessel::TGameWindow.cursors() || !HasPanel()) return;
   const engine::Point at =
-      Plus(Plus(tessel::TGameWindow.GetPointerPosition(), gLayout.cursorShift), DesignShift());
+      Plus(Plus(tessel::TGameWindow.GetPointerPosition(), gLayout.cursorShift), PointerShift());
   tessel::SetPosition(kCursor, at.x, at.y);
 }
 

@@ -101,7 +101,7 @@ bool Photos::OnMouseLeave(std::string_view item) {
 std::unique_ptr<engine::DisplayObject> InGamePhoto(std::string_view scene) {
   const std::optional<int> photo = ScenePhoto(scene);
   if (!photo) return nullptr;
-  const float d = 40 - DesignShift().y;
+  const float d = DialogShift();
   return tessel::Window(
       {.name = std::string(kWindow),
        .x = 0,

@@ -38,7 +38,7 @@ void Usable::SetPosition() {
   if (item_.empty()) return;
   const tessel::ItemSize size = tessel::GetSize(item_);
   const engine::Point pointer = tessel::TGameWindow.GetPointerPosition();
-  const engine::Point shift = DesignShift();
+  const engine::Point shift = PointerShift();
   const float x = pointer.x + shift.x - std::floor(size.width * dx_);
   const float y = pointer.y + shift.y - std::floor(size.height * dy_);
   const engine::Point scene = tessel::TGameWindow.ZoomPosition(x, y);

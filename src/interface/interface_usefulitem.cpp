@@ -87,7 +87,7 @@ void UsefulItemDialog(std::string_view item) {
 
 std::unique_ptr<engine::DisplayObject> InGameUsefulItem(const std::string& item) {
   if (item.empty()) return nullptr;
-  const float d = 40 - DesignShift().y;
+  const float d = DialogShift();
   const std::string name = "item_" + item;
   return tessel::Window(
       {.name = std::string(kWindow),

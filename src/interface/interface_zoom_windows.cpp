@@ -97,6 +97,8 @@ void WindowManager::Setup() {
     tessel::SetHoverMouse(window.name, true);
     if (!window.dead) tessel::EnableWindow(SelectionOf(window.name), false);
     for (const std::string& item : window.items) tessel::EnableWindow(item, false);
+    // Set up again, a window keeps one sparkle.
+    tessel::gSDK::RemoveGFX(window.gfx_id);
     window.gfx_id = EnlargeEffect(window.name);
     // A window locked or undetected before it was set up keeps its sparkle still.
     UpdateSparkle(window);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/geometry.h"
-#include "tessel/base/content_area.h"
+#include "tessel/base/screen_metrics.h"
 
 namespace ui {
 
@@ -44,9 +44,15 @@ inline Layout gLayout;
 
 }  // namespace inventory_panel
 
-// Where the design space's origin lies in the content area, negated: 0 on a 4:3 screen.
-inline engine::Point DesignShift() {
-  return {-(tessel::gContentArea.width - 1024) / 2, -(tessel::gContentArea.height - 768) / 2};
+// What a pointer position in content coordinates is moved by to stand in the design space.
+inline engine::Point PointerShift() {
+  const tessel::ScreenMetrics& screen = tessel::getScreen;
+  return {screen.left + screen.gamewindow.x, screen.top + screen.gamewindow.y};
+}
+
+// How far the panel's dialogs move down with the screen.
+inline float DialogShift() {
+  return 40 - tessel::getScreen.shift.y;
 }
 
 }  // namespace ui

@@ -85,8 +85,13 @@ TEST_F(UsefulItemTest, TheDialogShowsThePictureTheCaptionAndTheItemsName) {
 TEST_F(UsefulItemTest, ASceneWithoutARewardHasNoDialog) {
   BuildPanel();
   EXPECT_FALSE(tessel::IsItemExists("usefulitem_window"));
+  const std::size_t logged = log.lines().size();
   gUsefulItem.Init();
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(log.lines().size(), logged);
+  // A dialog shown where there is none would keep its waiting task from ever ending.
+  gUsefulItem.Enable(true);
+  gUsefulItem.Show(true);
+  EXPECT_TRUE(gUsefulItem.CheckDone());
 }
 
 }  // namespace

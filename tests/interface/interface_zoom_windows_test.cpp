@@ -165,6 +165,15 @@ TEST_F(ZoomWindowsTest, LockedAndUndetectedWindowsNeitherOpenNorSparkle) {
   EXPECT_FALSE(Visible("drawer_selection"));
 }
 
+TEST_F(ZoomWindowsTest, SettingUpAgainLeavesOneSparklePerWindow) {
+  gWindowManager.LockWindow("drawer", true);
+  gWindowManager.Setup();
+  EXPECT_FALSE(tessel::gSDK::IsGFXExists("window_highlight1"));
+  EXPECT_FALSE(tessel::gSDK::IsGFXExists("window_highlight2"));
+  EXPECT_EQ(tessel::Particles.EmitterIsActive("window_highlight3"), false) << "the drawer is still locked";
+  EXPECT_EQ(tessel::Particles.EmitterIsActive("window_highlight4"), true);
+}
+
 TEST_F(ZoomWindowsTest, WithAnItemInHandHoverShowsTheFrameAndKeepsTheHeldCursor) {
   gInventory.AddItem("valve");
   gInventory.PickItem("valve");

@@ -84,6 +84,16 @@ TEST_F(PlainBake, EachFolderFillsItsResourceFolderAtItsScale) {
   }
 }
 
+TEST_F(PlainBake, WhatTheRootSaysReachesEveryLayer) {
+  // Dots are round caps on dashes of no length: without the root's caps they vanish.
+  Bake("assets/interface/beads.svg",
+       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 8' stroke-linecap='round' class='soft'>"
+       "<path d='M4 4H16' stroke='#fff' stroke-width='4' stroke-dasharray='0 8'/></svg>");
+  const Rgba beads = Resource("interface/beads.png");
+  EXPECT_GT(beads.alpha.At(4, 4), .9f);
+  EXPECT_EQ(beads.alpha.At(8, 4), 0);
+}
+
 TEST_F(PlainBake, AnAtlasTakesItsFrameListAlongAndFollowsIt) {
   dir_.Write("assets/particles/leaves.xml", "<TextureAtlas imagePath='leaves.png'/>");
   const auto first = Bake("assets/particles/leaves.svg", Square(16, 8));
