@@ -98,10 +98,23 @@ TEST_P(HintRechargeTest, AHintIsUsableAgainAfterTheShrinkTheWaitAndTheRegrowOfIt
   EXPECT_EQ(Frame(), kReady);
 }
 
+std::string ModeName(const ::testing::TestParamInfo<Recharge>& info) {
+  switch (info.param.mode) {
+    case state::GameMode::UNDEFINED:
+      return "Undefined";
+    case state::GameMode::REGULAR:
+      return "Regular";
+    case state::GameMode::EXPERT:
+      return "Expert";
+  }
+  return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HintRechargeTest,
                          ::testing::Values(Recharge{state::GameMode::UNDEFINED, 5, 5},
                                            Recharge{state::GameMode::REGULAR, 45, 90},
-                                           Recharge{state::GameMode::EXPERT, 90, 180}));
+                                           Recharge{state::GameMode::EXPERT, 90, 180}),
+                         ModeName);
 
 TEST_F(HintTest, AnExpertSkipShowsItsExpertDescriptionAndBecomesUsableAfterThreeMinutes) {
   StartScene(state::GameMode::EXPERT);
