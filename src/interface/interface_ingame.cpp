@@ -25,10 +25,8 @@
 namespace ui {
 namespace {
 
-using tessel::ChildList;
 using Object = std::unique_ptr<engine::DisplayObject>;
 
-constexpr const char* kIcons = "interface/ingame/icons";
 constexpr float kSlotPitch = 74;  // design pixels from one inventory slot to the next
 
 Object Image(std::string name, std::string graphics, float x, float y) {
@@ -36,8 +34,12 @@ Object Image(std::string name, std::string graphics, float x, float y) {
 }
 
 Object Icon(std::string name, float x, float y, std::optional<float> size = {}) {
-  return tessel::GameItem(
-      {.name = std::move(name), .animation = kIcons, .w = size, .h = size, .x = x, .y = y});
+  return tessel::GameItem({.name = std::move(name),
+                           .animation = std::string(inventory_panel::kIcons),
+                           .w = size,
+                           .h = size,
+                           .x = x,
+                           .y = y});
 }
 
 std::vector<std::string> ButtonImages(const std::string& panelFolder, const std::string& stem) {

@@ -19,6 +19,8 @@
 namespace ui {
 namespace {
 
+using ::testing::Contains;
+
 // The sprite's frames, from 1.
 constexpr int kDisabled = 1, kInUse = 2, kReady = 3;
 
@@ -146,6 +148,9 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
     state::gGameState.Set("skip_minigame", true);
     solved = true;
   };
+  gHint.Set(skipTheBooks, true, "minigame_bookcase");
+  EXPECT_THAT(log.lines(),
+              Contains("gHint.Set: a skip without the end of its mini-game ('minigame_bookcase')"));
   gHint.Set(skipTheBooks, true, "minigame_bookcase", [&] { return solved; });
   StepSeconds(5.1);
   ASSERT_TRUE(gHint.IsAvailable());
