@@ -19,6 +19,8 @@
 namespace ui {
 namespace {
 
+using ::testing::Contains;
+
 // The sprite's frames, from 1.
 constexpr int kDisabled = 1, kInUse = 2, kReady = 3;
 
@@ -98,10 +100,23 @@ TEST_P(HintRechargeTest, AHintIsUsableAgainAfterTheShrinkTheWaitAndTheRegrowOfIt
   EXPECT_EQ(Frame(), kReady);
 }
 
+std::string ModeName(const ::testing::TestParamInfo<Recharge>& info) {
+  switch (info.param.mode) {
+    case state::GameMode::UNDEFINED:
+      return "Undefined";
+    case state::GameMode::REGULAR:
+      return "Regular";
+    case state::GameMode::EXPERT:
+      return "Expert";
+  }
+  return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HintRechargeTest,
                          ::testing::Values(Recharge{state::GameMode::UNDEFINED, 5, 5},
                                            Recharge{state::GameMode::REGULAR, 45, 90},
-                                           Recharge{state::GameMode::EXPERT, 90, 180}));
+                                           Recharge{state::GameMode::EXPERT, 90, 180}),
+                         ModeName);
 
 TEST_F(HintTest, AnExpertSkipShowsItsExpertDescriptionAndBecomesUsableAfterThreeMinutes) {
   StartScene(state::GameMode::EXPERT);
@@ -133,6 +148,9 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
     state::gGameState.Set("skip_minigame", true);
     solved = true;
   };
+  gHint.Set(skipTheBooks, true, "minigame_bookcase");
+  EXPECT_THAT(log.lines(),
+              Contains("gHint.Set: a skip without the end of its mini-game ('minigame_bookcase')"));
   gHint.Set(skipTheBooks, true, "minigame_bookcase", [&] { return solved; });
   StepSeconds(5.1);
   ASSERT_TRUE(gHint.IsAvailable());
