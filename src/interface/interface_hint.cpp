@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "interface/console_dialog.h"
 #include "interface/ingame_layout.h"
 #include "interface/story_text.h"
 #include "state/game_state.h"
@@ -218,6 +219,15 @@ void Hint::ShowHintFX() {
 
 void Hint::ShowDisable() {
   ShowFrame(kDisabledFrame);
+}
+
+void InstallHintHooks() {
+  ConsoleHooks& hooks = gConsole.hooks;
+  hooks.hintAction = [] {
+    if (const std::function<void()> action = gHint.Action()) action();
+  };
+  hooks.hintInSkipMode = [] { return gHint.skip; };
+  hooks.setRechargeTimes = [] { gHint.SetRechargeTimes(); };
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "interface/console_dialog.h"
 #include "interface/interface_lifecycle.h"
 #include "interface/story_text.h"
 #include "state/game_modes.h"
@@ -34,6 +35,7 @@ class HintTest : public testing::PanelTest {
     tessel::gSDK::StringTable.insert(
         {{"minigame_bookcase", {"Put the books back"}}, {"minigame_bookcase_expert", {"Sort the books"}}});
   }
+  ~HintTest() override { gConsole.hooks = {}; }
 
   // A scene with the panel in the mode, started; the click dispatch's part for the button and its plate.
   void StartScene(state::GameMode mode) {
@@ -157,6 +159,8 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
   solved = true;  // the player solved it
   EXPECT_FALSE(gHint.Action());
 
+  InstallHintHooks();
+  gConsole.hooks.hintAction();  // nor does the console's skip
   Tap(kPlateX, kPlateY);
   EXPECT_FALSE(state::gGameState.Get<bool>("skip_minigame"));
   EXPECT_FALSE(Played("sfx/hint"));
@@ -167,6 +171,7 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
   solved = false;
   gHint.Set(skipTheBooks, true, "minigame_bookcase", [&] { return solved; });
   StepSeconds(5.1);
+  EXPECT_TRUE(gConsole.hooks.hintInSkipMode());
   gHint.Show(false);
   EXPECT_EQ(Label("billet_hint_label"), "Hint");
   Tap(kPlateX, kPlateY);
