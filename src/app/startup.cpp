@@ -9,6 +9,7 @@
 #include "interface/console_dialog.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_lifecycle.h"
 #include "interface/options_dialog.h"
@@ -116,6 +117,7 @@ void RunStartup(const StartupOptions& options) {
   state::LoadGlobals();
   state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
   ui::InstallInventoryHooks();
+  ui::InstallHintHooks();
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));

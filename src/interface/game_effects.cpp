@@ -5,12 +5,12 @@
 
 #include "engine/easing.h"
 #include "interface/ingame_layout.h"
-#include "interface/interface_hooks.h"
+#include "interface/interface_zoom_windows.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
-#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/screen_metrics.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
@@ -51,7 +51,7 @@ void SwellAndFade(std::string_view item, double ms) {
 // The point of the item as the player sees it, in design pixels.
 engine::Point OnScreen(std::string_view item) {
   const engine::Point at = tessel::GetGlobalPosition(item);
-  return {at.x - (tessel::gContentArea.width - 1024) / 2, at.y - (tessel::gContentArea.height - 768) / 2};
+  return {at.x + tessel::getScreen.shift.x, at.y + tessel::getScreen.shift.y};
 }
 
 float HintRadius(std::string_view item) {
@@ -105,7 +105,7 @@ std::string HintItemEffect(std::string_view item, std::string_view window) {
   const std::string id =
       tessel::gSDK::StrikeGFX(expert ? "ispy_hint_expert" : "ispy_hint_casual",
                               {.window = kSceneProxy, .x = at.x + 8, .y = at.y, .rect = Around(r, r)});
-  if (!window.empty() && Hooks().hintWindowSelection) Hooks().hintWindowSelection(window);
+  if (!window.empty()) gWindowManager.HintWindowSelection(window);
   return id;
 }
 

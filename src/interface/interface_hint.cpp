@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/log.h"
+#include "interface/console_dialog.h"
 #include "interface/ingame_layout.h"
 #include "interface/story_text.h"
 #include "state/game_state.h"
@@ -93,6 +95,8 @@ void Hint::Set(std::function<void()> callback, bool skipMode, std::string_view d
   callback_ = std::move(callback);
   skip = skipMode;
   isOver_ = skipMode ? std::move(isOver) : std::function<bool()>();
+  // Without it the skip would still fire after the player has solved the mini-game.
+  if (skipMode && !isOver_) engine::Log("gHint.Set: a skip without the end of its mini-game ('{}')", descKey);
   if (ButtonExists()) {
     SetText();
     if (skip) SetSkip();
@@ -215,6 +219,15 @@ void Hint::ShowHintFX() {
 
 void Hint::ShowDisable() {
   ShowFrame(kDisabledFrame);
+}
+
+void InstallHintHooks() {
+  ConsoleHooks& hooks = gConsole.hooks;
+  hooks.hintAction = [] {
+    if (const std::function<void()> action = gHint.Action()) action();
+  };
+  hooks.hintInSkipMode = [] { return gHint.skip; };
+  hooks.setRechargeTimes = [] { gHint.SetRechargeTimes(); };
 }
 
 }  // namespace ui

@@ -63,4 +63,8 @@ class Hint {
 };
 inline Hint gHint;
 
+// Gives the developer console its hold on the button: its action, its skip mode and the recharge times of
+// a new game mode. Start-up calls it once.
+void InstallHintHooks();
+
 }  // namespace ui

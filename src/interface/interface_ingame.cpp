@@ -9,11 +9,14 @@
 #include "interface/game_messages.h"
 #include "interface/ingame_layout.h"
 #include "interface/interface_hooks.h"
+#include "interface/interface_inventory.h"
+#include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
+#include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
 #include "state/scene_flags.h"
-#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/screen_metrics.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/button.h"
 #include "tessel/display/registry.h"
@@ -22,28 +25,21 @@
 namespace ui {
 namespace {
 
-using tessel::ChildList;
 using Object = std::unique_ptr<engine::DisplayObject>;
 
-constexpr const char* kIcons = "interface/ingame/icons";
 constexpr float kSlotPitch = 74;  // design pixels from one inventory slot to the next
-
-// Where the design space lies on the screen: its vertical shift inside the content area, and the content
-// row at the top edge of the screen, in the root window's coordinates.
-float DesignShiftY() {
-  return -(tessel::gContentArea.height - 768) / 2;
-}
-float ScreenTop() {
-  return tessel::gContentArea.screenOrigin.y + DesignShiftY();
-}
 
 Object Image(std::string name, std::string graphics, float x, float y) {
   return tessel::GameItem({.name = std::move(name), .graphics = std::move(graphics), .x = x, .y = y});
 }
 
 Object Icon(std::string name, float x, float y, std::optional<float> size = {}) {
-  return tessel::GameItem(
-      {.name = std::move(name), .animation = kIcons, .w = size, .h = size, .x = x, .y = y});
+  return tessel::GameItem({.name = std::move(name),
+                           .animation = std::string(inventory_panel::kIcons),
+                           .w = size,
+                           .h = size,
+                           .x = x,
+                           .y = y});
 }
 
 std::vector<std::string> ButtonImages(const std::string& panelFolder, const std::string& stem) {
@@ -51,12 +47,10 @@ std::vector<std::string> ButtonImages(const std::string& panelFolder, const std:
 }
 
 Object ScrollButton(const std::string& name, const std::string& panelFolder, const std::string& stem, float x,
-                    int delta) {
+                    void (Inventory::*scroll)()) {
   return tessel::Button({.name = name,
                          .graphics = ButtonImages(panelFolder, stem),
-                         .command = game_common::ButtonCallback([delta] {
-                           if (Hooks().scrollInventory) Hooks().scrollInventory(delta);
-                         }),
+                         .command = game_common::ButtonCallback([scroll] { (gInventory.*scroll)(); }),
                          .x = x,
                          .y = 52});
 }
@@ -97,10 +91,12 @@ Object ItemList(const std::string& panelFolder) {
        .y = 8,
        .w = 503,
        .h = 101,
-       .children = {ScrollButton(std::string(gGameInterface.itemlistprev), panelFolder, "list_prev", 0, -1),
+       .children = {ScrollButton(std::string(gGameInterface.itemlistprev), panelFolder, "list_prev", 0,
+                                 &Inventory::Prev),
                     tessel::Window({.children = std::move(slots)}),
                     tessel::Window({.children = std::move(counters)}),
-                    ScrollButton(std::string(gGameInterface.itemlistnext), panelFolder, "list_next", 470, +1),
+                    ScrollButton(std::string(gGameInterface.itemlistnext), panelFolder, "list_next", 470,
+                                 &Inventory::Next),
                     Image(std::string(gGameInterface.itemselection), panelFolder + "item_selection", 8, 8)}});
 }
 
@@ -190,7 +186,7 @@ Object ConversationWindow(const std::string& character) {
   return tessel::Window(
       {.name = "conversation_window",
        .x = 0,
-       .y = -DesignShiftY(),
+       .y = -tessel::getScreen.shift.y,
        .w = 1024,
        .h = 768,
        .children = {
@@ -207,14 +203,14 @@ std::unique_ptr<engine::DisplayObject> InGameInterface(const std::string& useful
   // One folder for the whole tree, fixed before anything is built.
   const std::string panelFolder(state::gSceneAbandoned ? kAbandonedPanelFolder : kLightPanelFolder);
   std::vector<Object> children;
-  if (Hooks().usefulItemWindow) children.push_back(Hooks().usefulItemWindow(usefulitem));
-  if (Hooks().photoWindow) children.push_back(Hooks().photoWindow(sceneName));
+  children.push_back(InGameUsefulItem(usefulitem));
+  children.push_back(InGamePhoto(sceneName));
   if (!character.empty()) children.push_back(ConversationWindow(character));
   children.push_back(Strip(panelFolder));
   children.push_back(InGameProxyLayer("proxy_menu"));
   return tessel::Window({.name = "ingame_interface",
                          .x = 0,
-                         .y = ScreenTop(),
+                         .y = tessel::getScreen.top,
                          .w = 1024,
                          .h = 768,
                          .children = std::move(children)});
@@ -266,13 +262,15 @@ void ShowInventory(bool flag) {
   tessel::EnableWindow("joy_icon", light);
 }
 
-void UpdateItemList(bool countModeOn, const std::function<std::optional<SlotCount>(int slot)>& countOf) {
-  if (!countModeOn) return;
+void UpdateItemList(bool countModeOn, const std::function<SlotCount(const std::string& item)>& countOf) {
+  if (!countModeOn || !countOf) return;
   for (int i = 1; i <= gGameInterface.itemlistcount; ++i) {
-    const std::optional<SlotCount> count = countOf ? countOf(i) : std::nullopt;
-    tessel::SetLabel(
-        std::string(gGameInterface.itemcounters) + std::to_string(i),
-        count ? std::to_string(count->found) + "/" + std::to_string(count->need) : std::string());
+    std::string counter;
+    if (const std::optional<std::string> item = gInventory.GetItemBySlot(i)) {
+      const SlotCount count = countOf(*item);
+      counter = std::to_string(count.found) + "/" + std::to_string(count.need);
+    }
+    tessel::SetLabel(std::string(gGameInterface.itemcounters) + std::to_string(i), counter);
   }
 }
 

@@ -13,11 +13,9 @@
 #include <string_view>
 
 #include "engine/display_object.h"
+#include "interface/inventory_panel.h"  // gShowInventory, which ShowInventory sets
 
 namespace ui {
-
-// False while the word list covers the inventory strip: the strip then takes no hover.
-inline bool gShowInventory = true;
 
 // The group "ingame_interface" of the scene, its pictures from the folder of the scene's world. The
 // reward dialog and the conversation window are there only for a scene that names its reward or its
@@ -43,12 +41,12 @@ void EnableItemList(bool flag);
 // the joy icon are seen only in light scenes.
 void ShowInventory(bool flag);
 
-// The found and the needed count of the kind in a slot.
+// The found and the needed count of a kind of the per-type count search.
 struct SlotCount {
   int found = 0, need = 0;
 };
-// While the per-type count search runs: counter i shows "found/need" of the kind in slot i, or nothing
-// for an empty slot (countOf gives none). Otherwise nothing changes.
-void UpdateItemList(bool countModeOn, const std::function<std::optional<SlotCount>(int slot)>& countOf);
+// While the count search runs: counter i shows "found/need" of the item in slot i (countOf the item), or
+// nothing for an empty slot. Otherwise nothing changes.
+void UpdateItemList(bool countModeOn, const std::function<SlotCount(const std::string& item)>& countOf);
 
 }  // namespace ui

@@ -10,8 +10,14 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
+#include "interface/interface_inventory.h"
+#include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
+#include "interface/interface_usable.h"
+#include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
+#include "interface/interface_zoom_windows.h"
+#include "interface/options_dialog.h"
 #include "interface/story_text.h"
 #include "state/game_saveload.h"
 #include "state/game_settings.h"
@@ -53,16 +59,17 @@ void InitPanel() {
   InGameEnableTasklist(true);
   InitWordList();
   ResetItemStrip();
-  Call(hooks.initInventory);
-  for (const auto* step : {&hooks.initWindowManager, &hooks.initGravity, &hooks.initISpy, &hooks.initPSpy,
-                           &hooks.initMSpy, &hooks.initQuest}) {
+  gInventory.Init();
+  gInventory.EnableTips(false);
+  gWindowManager.Init();
+  for (const auto* step :
+       {&hooks.initGravity, &hooks.initISpy, &hooks.initPSpy, &hooks.initMSpy, &hooks.initQuest}) {
     Call(*step);
   }
   gHint.Init();
-  for (const auto* step : {&hooks.initPassage, &hooks.initObstacle, &hooks.initSwitcher,
-                           &hooks.initUsefulItem, &hooks.initPhotos}) {
-    Call(*step);
-  }
+  for (const auto* step : {&hooks.initPassage, &hooks.initObstacle, &hooks.initSwitcher}) Call(*step);
+  gUsefulItem.Init();
+  gPhotos.Init();
   gPrompting.Init();
   Call(hooks.initSpoor);
   gWordListMover.Init();
@@ -77,7 +84,7 @@ void InitPanel() {
 void InitInterface() {
   tessel::TGameWindow.multitouchClear();
   tessel::TGameWindow.multitouchEnable(true);
-  Call(Hooks().initOptions);
+  gOptions.Init();
   gCursor.Init(CustomCursorSetting());
   EventListenLock(false);
   ClickListenLock(false);
@@ -88,15 +95,16 @@ void InitInterface() {
   } else {
     InitPanel();
   }
-  Call(Hooks().initUsable);
+  gUsable.Init();
 }
 
 void ProcessInterface(double stepMs) {
   const InterfaceHooks& hooks = Hooks();
-  Call(hooks.updateInventory);
+  gInventory.UpdateCursor();
+  gInventory.UpdateTipPosition();
   if (!state::gCustomInterface) {
     gPrompting.Update();
-    if (hooks.updateUsable) hooks.updateUsable(game_common::IsDesktop());
+    gUsable.Update(game_common::IsDesktop());
     Call(hooks.updatePassage);
     if (hooks.updateObstacle) hooks.updateObstacle(tessel::gDeltaTime);
   }
@@ -109,7 +117,7 @@ void ProcessInterface(double stepMs) {
 
 void PostInterface() {
   const InterfaceHooks& hooks = Hooks();
-  Call(hooks.initUsable);
+  gUsable.Init();
   state::PushInventory();
   if (hooks.pawPrintCount) state::gGameState.Set("SpoorCount", hooks.pawPrintCount());
   Call(hooks.clearTasks);

@@ -9,26 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
+#include "interface/interface_zoom_windows.h"
 #include "interface/scene_animaction.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
-#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/screen_metrics.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
+#include "tessel/motion/item_helpers.h"
 
 namespace ui {
 namespace {
 
-using ::testing::ElementsAre;
-
 // Scene items beneath the panel, in a group at (100, 50), with the proxy layer over them: the chest
-// (40 x 30 at 200, 100) with its shadow, the poster (300 x 180 at 400, 300) and the lamp.
+// (40 x 30 at 200, 100) with its shadow, the poster (300 x 180 at 400, 300) with the hover frame of a zoom
+// window, and the lamp.
 class ItemEffectsTest : public testing::PanelTest {
  protected:
   ItemEffectsTest() {
@@ -38,8 +38,8 @@ class ItemEffectsTest : public testing::PanelTest {
          .x = 100,
          .y = 50,
          .children = {Picture("chest_shadow", 202, 104, 40, 30), Picture("chest", 200, 100, 40, 30),
-                      Picture("poster", 400, 300, 300, 180), Picture("lamp", 10, 10, 40, 30),
-                      InGameProxyLayer("proxy_interface")}}));
+                      Picture("poster", 400, 300, 300, 180), Picture("poster_selection", 400, 300, 300, 180),
+                      Picture("lamp", 10, 10, 40, 30), InGameProxyLayer("proxy_interface")}}));
   }
 
   std::unique_ptr<engine::DisplayObject> Picture(const std::string& name, float x, float y, int w, int h) {
@@ -109,10 +109,10 @@ struct HintCase {
 };
 
 TEST_F(ItemEffectsTest, ASearchHintMarksItsAnchorWhereThePlayerSeesItAtLeast64PixelsRound) {
-  const tessel::ContentArea saved = tessel::gContentArea;
-  tessel::gContentArea.width = 1366;  // the design space starts 171 to the right
-  std::vector<std::string> pulsed;
-  Hooks().hintWindowSelection = [&](std::string_view window) { pulsed.emplace_back(window); };
+  const tessel::ScreenMetrics saved = tessel::getScreen;
+  tessel::getScreen.Update({1366, 768}, {0, 0}, 1366, 768);  // the design space starts 171 to the right
+  gWindowManager.AddWindow("poster", {"chest"});
+  tessel::HideItem("poster_selection");
   const HintCase cases[] = {
       {"chest", "", state::GameMode::UNDEFINED, "ispy_hint_casual", 64, 320 - 171, 165},
       {"chest", "", state::GameMode::EXPERT, "ispy_hint_expert", 64, 320 - 171, 165},
@@ -131,7 +131,9 @@ TEST_F(ItemEffectsTest, ASearchHintMarksItsAnchorWhereThePlayerSeesItAtLeast64Pi
     EXPECT_NEAR(params.y, hint.y, 0.01);
     ExpectRect(params, hint.radius, hint.radius);
   }
-  EXPECT_THAT(pulsed, ElementsAre("poster"));
+  EXPECT_TRUE(Item("poster_selection").visible);  // the zoom window's hover frame pulses
+  StepSeconds(1.5);
+  EXPECT_NEAR(Item("poster_selection").alpha, 1, 0.05);
 
   const std::size_t struck = strikes.size();
   EXPECT_EQ(HintItemEffect("nowhere", "poster"), "");
@@ -141,7 +143,7 @@ TEST_F(ItemEffectsTest, ASearchHintMarksItsAnchorWhereThePlayerSeesItAtLeast64Pi
   EXPECT_EQ(strikes.back().preset, "hint");
   EXPECT_NEAR(strikes.back().params.x, 320 - 171, 0.01);
   ExpectRect(strikes.back().params, 120, 120);
-  tessel::gContentArea = saved;
+  tessel::getScreen = saved;
 }
 
 struct Sparkle {

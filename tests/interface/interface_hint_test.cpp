@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "interface/console_dialog.h"
 #include "interface/interface_lifecycle.h"
 #include "interface/story_text.h"
 #include "state/game_modes.h"
@@ -19,6 +20,8 @@
 namespace ui {
 namespace {
 
+using ::testing::Contains;
+
 // The sprite's frames, from 1.
 constexpr int kDisabled = 1, kInUse = 2, kReady = 3;
 
@@ -32,6 +35,7 @@ class HintTest : public testing::PanelTest {
     tessel::gSDK::StringTable.insert(
         {{"minigame_bookcase", {"Put the books back"}}, {"minigame_bookcase_expert", {"Sort the books"}}});
   }
+  ~HintTest() override { gConsole.hooks = {}; }
 
   // A scene with the panel in the mode, started; the click dispatch's part for the button and its plate.
   void StartScene(state::GameMode mode) {
@@ -98,10 +102,23 @@ TEST_P(HintRechargeTest, AHintIsUsableAgainAfterTheShrinkTheWaitAndTheRegrowOfIt
   EXPECT_EQ(Frame(), kReady);
 }
 
+std::string ModeName(const ::testing::TestParamInfo<Recharge>& info) {
+  switch (info.param.mode) {
+    case state::GameMode::UNDEFINED:
+      return "Undefined";
+    case state::GameMode::REGULAR:
+      return "Regular";
+    case state::GameMode::EXPERT:
+      return "Expert";
+  }
+  return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, HintRechargeTest,
                          ::testing::Values(Recharge{state::GameMode::UNDEFINED, 5, 5},
                                            Recharge{state::GameMode::REGULAR, 45, 90},
-                                           Recharge{state::GameMode::EXPERT, 90, 180}));
+                                           Recharge{state::GameMode::EXPERT, 90, 180}),
+                         ModeName);
 
 TEST_F(HintTest, AnExpertSkipShowsItsExpertDescriptionAndBecomesUsableAfterThreeMinutes) {
   StartScene(state::GameMode::EXPERT);
@@ -133,12 +150,17 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
     state::gGameState.Set("skip_minigame", true);
     solved = true;
   };
+  gHint.Set(skipTheBooks, true, "minigame_bookcase");
+  EXPECT_THAT(log.lines(),
+              Contains("gHint.Set: a skip without the end of its mini-game ('minigame_bookcase')"));
   gHint.Set(skipTheBooks, true, "minigame_bookcase", [&] { return solved; });
   StepSeconds(5.1);
   ASSERT_TRUE(gHint.IsAvailable());
   solved = true;  // the player solved it
   EXPECT_FALSE(gHint.Action());
 
+  InstallHintHooks();
+  gConsole.hooks.hintAction();  // nor does the console's skip
   Tap(kPlateX, kPlateY);
   EXPECT_FALSE(state::gGameState.Get<bool>("skip_minigame"));
   EXPECT_FALSE(Played("sfx/hint"));
@@ -149,6 +171,7 @@ TEST_F(HintTest, ASkipDoesNothingOnceItsMiniGameIsOver) {
   solved = false;
   gHint.Set(skipTheBooks, true, "minigame_bookcase", [&] { return solved; });
   StepSeconds(5.1);
+  EXPECT_TRUE(gConsole.hooks.hintInSkipMode());
   gHint.Show(false);
   EXPECT_EQ(Label("billet_hint_label"), "Hint");
   Tap(kPlateX, kPlateY);

@@ -8,10 +8,11 @@
 
 #include "interface/game_common.h"
 #include "interface/interface_hooks.h"
+#include "interface/interface_inventory.h"
 #include "state/scene_flags.h"
 #include "support/panel_fixture.h"
-#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/screen_metrics.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
@@ -135,24 +136,20 @@ INSTANTIATE_TEST_SUITE_P(BothWorlds, PanelTreeTest, ::testing::Bool(),
 using PanelTest = testing::PanelTest;
 
 TEST_F(PanelTest, ThePanelLaysItsPiecesBackToFrontWithTheProxyLayerOnTop) {
-  Hooks().usefulItemWindow = [](const std::string& item) {
-    return tessel::Window(
-        {.name = "usefulitem_window", .children = {tessel::GameItem({.name = item, .trigger = true})}});
-  };
-  Hooks().photoWindow = [](const std::string& scene) {
-    return tessel::Window({.name = "photo_of_" + scene});
-  };
   Hooks().characterPlace = [](const std::string&) {
     return CharacterPlace{.x = 20, .y = 30, .fx = 300, .fy = 500};
   };
   state::gSceneAbandoned = false;
   BuildRootWindow();
-  AddToScene(InGameInterface("lamp", "clown", "hall"));
+  for (const char* picture : {"interface/usefulitem/usefulitem_dialog", "interface/usefulitem/lamp",
+                              "interface/photos/photo_dialog", "interface/photos/photo_1"}) {
+    WritePicture(picture);
+  }
+  AddToScene(InGameInterface("lamp", "clown", "locker_room_ab"));  // a scene with a reward and a photo
 
   EXPECT_THAT(
       ChildNames("ingame_interface"),
-      ElementsAre("usefulitem_window", "photo_of_hall", "conversation_window", "ingame_menu", "proxy_menu"));
-  EXPECT_TRUE(tessel::IsItemExists("lamp"));
+      ElementsAre("usefulitem_window", "photo_window", "conversation_window", "ingame_menu", "proxy_menu"));
   EXPECT_THAT(
       ChildNames("ingame_menu"),
       ElementsAre("prompting_window", "sprs_group", "tasklist_background", "inventory_background",
@@ -183,12 +180,12 @@ TEST_F(PanelTest, AConversationWindowNeedsACharacterAndItsPlace) {
 }
 
 TEST_F(PanelTest, ThePanelHangsFromTheTopOfTheScreenAndTheConversationFromTheDesignSpace) {
-  const tessel::ContentArea saved = tessel::gContentArea;
+  const tessel::ScreenMetrics saved = tessel::getScreen;
   // A content area 132 taller than the design space, its screen cut 40 from the top.
-  tessel::gContentArea = {.height = 900, .viewableHeight = 860, .screenOrigin = {0, 40}};
+  tessel::getScreen.Update({1024, 900}, {0, 40}, 1024, 860);
   Hooks().characterPlace = [](const std::string&) { return CharacterPlace{}; };
   BuildPanel(false, "clown");
-  tessel::gContentArea = saved;
+  tessel::getScreen = saved;
   EXPECT_EQ(Item("ingame_interface").y, 40 - 66);
   EXPECT_EQ(Item("conversation_window").y, 66);
 }
@@ -221,9 +218,10 @@ TEST_F(PanelTest, SwitchingPartsThatAreNotThereOnlyTellsSo) {
 
 TEST_F(PanelTest, TheSlotCountersShowFoundAndNeededOnlyWhileTheCountSearchRuns) {
   BuildPanel();
-  const auto counts = [](int slot) -> std::optional<SlotCount> {
-    if (slot > 2) return std::nullopt;
-    return SlotCount{.found = slot, .need = 5};
+  gInventory.AddItem("coin");
+  gInventory.AddItem("ring");
+  const auto counts = [](const std::string& item) {
+    return item == "coin" ? SlotCount{.found = 1, .need = 5} : SlotCount{.found = 2, .need = 5};
   };
   tessel::SetLabel("item_counter_4", "stale");
   UpdateItemList(false, counts);
@@ -237,17 +235,20 @@ TEST_F(PanelTest, TheSlotCountersShowFoundAndNeededOnlyWhileTheCountSearchRuns) 
 }
 
 TEST_F(PanelTest, ThePauseButtonPausesAndTheArrowsScrollTheInventory) {
-  std::vector<int> scrolled;
-  Hooks().scrollInventory = [&](int delta) { scrolled.push_back(delta); };
   BuildPanel();
+  for (const char* item : {"a", "b", "c", "d", "e", "f", "g", "h"})
+    gInventory.InsertItem(item);  // two too many
+  gInventory.Update();
   Tap(964, 58);
   EXPECT_TRUE(tessel::IsGamePaused());
   Tap(964, 58);
   EXPECT_FALSE(tessel::IsGamePaused());
 
-  Tap(420 + 470, 8 + 52);
+  ASSERT_EQ(gInventory.slotShift(), 2);  // scrolled to the newest
   Tap(420, 8 + 52);
-  EXPECT_THAT(scrolled, ElementsAre(+1, -1));
+  EXPECT_EQ(gInventory.slotShift(), 1);
+  Tap(420 + 470, 8 + 52);
+  EXPECT_EQ(gInventory.slotShift(), 2);
 }
 
 }  // namespace

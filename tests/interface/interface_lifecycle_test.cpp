@@ -10,6 +10,8 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
+#include "interface/interface_inventory.h"
+#include "interface/interface_usable.h"
 #include "interface/interface_wordlist.h"
 #include "interface/story_text.h"
 #include "state/game_state.h"
@@ -30,17 +32,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Every step installed, each writing its name into the journal; the inventory as the state layer's hooks
-// see it.
+// Every step of the layers above installed, each writing its name into the journal; the inventory joined
+// to the game data.
 class InterfaceLifecycleTest : public testing::PanelTest {
  protected:
   InterfaceLifecycleTest() {
     InterfaceHooks& hooks = Hooks();
     const auto note = [this](const char* name) { return [this, name] { journal.push_back(name); }; };
-    hooks.initOptions = note("options");
     hooks.initCutscene = note("cutscene");
-    hooks.initInventory = note("inventory");
-    hooks.initWindowManager = note("windows");
     hooks.initGravity = note("gravity");
     hooks.initISpy = note("ispy");
     hooks.initPSpy = note("pspy");
@@ -49,28 +48,19 @@ class InterfaceLifecycleTest : public testing::PanelTest {
     hooks.initPassage = note("passage");
     hooks.initObstacle = note("obstacle");
     hooks.initSwitcher = note("switcher");
-    hooks.initUsefulItem = note("usefulitem");
-    hooks.initPhotos = note("photos");
     hooks.initSpoor = note("spoor");
     hooks.initInteraction = note("interaction");
-    hooks.initUsable = note("usable");
-    hooks.updateInventory = note("inventory");
-    hooks.updateUsable = [this](bool force) { journal.push_back(force ? "usable forced" : "usable"); };
     hooks.updatePassage = note("passage");
     hooks.updateObstacle = [this](double seconds) {
       journal.push_back("obstacle " + std::to_string(seconds));
     };
     hooks.pawPrintCount = [] { return 7; };
     hooks.clearTasks = note("tasks");
-    state::Hooks().takeInventory = [this] { return std::exchange(inventory, {}); };
-    state::Hooks().addToInventory = [this](const std::vector<std::string>& items) {
-      inventory.insert(inventory.end(), items.begin(), items.end());
-    };
+    InstallInventoryHooks();
   }
   ~InterfaceLifecycleTest() override { state::Hooks() = {}; }
 
   std::vector<std::string> journal;
-  std::vector<std::string> inventory;
 };
 
 TEST_F(InterfaceLifecycleTest, ASceneWithThePanelStartsWithEveryModuleResetInOrderAndItsWorldsInventory) {
@@ -85,10 +75,11 @@ TEST_F(InterfaceLifecycleTest, ASceneWithThePanelStartsWithEveryModuleResetInOrd
   state::gGameState.Set(state::kLightInventory, std::vector<std::string>{"key", "lamp"});
   state::gGameState.Set(state::kDarkInventory, std::vector<std::string>{"mask"});
 
+  gInventory.AddItem("left_behind");
+  gUsable.Set("tool_icon");
   InitInterface();
-  EXPECT_THAT(journal, ElementsAre("options", "cutscene", "inventory", "windows", "gravity", "ispy", "pspy",
-                                   "mspy", "quest", "passage", "obstacle", "switcher", "usefulitem", "photos",
-                                   "spoor", "interaction", "usable"));
+  EXPECT_THAT(journal, ElementsAre("cutscene", "gravity", "ispy", "pspy", "mspy", "quest", "passage",
+                                   "obstacle", "switcher", "spoor", "interaction"));
   EXPECT_FALSE(gEventListenLock || gClickListenLock || gEventInteractionLock);
   EXPECT_TRUE(tessel::TGameWindow.multitouchListening());
   EXPECT_FALSE(Item("story_text").visible);
@@ -98,7 +89,8 @@ TEST_F(InterfaceLifecycleTest, ASceneWithThePanelStartsWithEveryModuleResetInOrd
   EXPECT_TRUE(tessel::GetProperty("itemlist_item_4", "hoverMouse").AsBool());
   EXPECT_TRUE(gHint.IsAvailable());
   EXPECT_EQ(Label("billet_hint_label"), "Hint");
-  EXPECT_THAT(inventory, ElementsAre("key", "lamp"));
+  EXPECT_THAT(gInventory.items(), ElementsAre("key", "lamp"));
+  EXPECT_EQ(gUsable.Get(), "");
 
   // The word list, down as built, slides up out of the way.
   EXPECT_TRUE(gShowInventory);
@@ -113,9 +105,9 @@ TEST_F(InterfaceLifecycleTest,
   ClickListenLock(true);
   state::gGameState.Set(state::kLightInventory, std::vector<std::string>{"key"});
   InitInterface();  // a cut scene: there is no panel
-  EXPECT_THAT(journal, ElementsAre("options", "cutscene", "usable"));
+  EXPECT_THAT(journal, ElementsAre("cutscene"));
   EXPECT_FALSE(gClickListenLock);
-  EXPECT_THAT(inventory, IsEmpty());
+  EXPECT_THAT(gInventory.items(), IsEmpty());
   EXPECT_THAT(log.lines(), IsEmpty());
 
   BuildPanel();  // the menu: the panel is there and stays hidden
@@ -129,27 +121,29 @@ TEST_F(InterfaceLifecycleTest, EveryFrameAdvancesTheEnginesAndOnlyScenesWithTheP
   BuildPanel();
   tessel::gTransition.to("joy_icon", {.time = 100, .alpha = 0});
   Step(50);
-  EXPECT_THAT(journal, ElementsAre("inventory", "usable forced", "passage", "obstacle 0.050000"));
+  EXPECT_THAT(journal, ElementsAre("passage", "obstacle 0.050000"));
   EXPECT_FLOAT_EQ(Item("joy_icon").alpha, 0.5f);
 
   journal.clear();
   state::gCustomInterface = true;
   Step(50);
-  EXPECT_THAT(journal, ElementsAre("inventory"));
+  EXPECT_THAT(journal, IsEmpty());
   EXPECT_FLOAT_EQ(Item("joy_icon").alpha, 0);
 }
 
 TEST_F(InterfaceLifecycleTest,
        TheSceneEndStoresTheInventoryAndThePawPrintsClearsTheTasksAndReleasesTheEffects) {
   BuildPanel();
-  inventory = {"key"};
+  gInventory.AddItem("key");
+  gUsable.Set("tool_icon");
   const std::string id = tessel::gSDK::StrikeGFX("sparkle", {.window = "joy_icon"});
   ASSERT_TRUE(tessel::gSDK::IsGFXExists(id));
 
   PostInterface();
-  EXPECT_THAT(journal, ElementsAre("usable", "tasks"));
+  EXPECT_THAT(journal, ElementsAre("tasks"));
+  EXPECT_EQ(gUsable.Get(), "");
   EXPECT_THAT(state::gGameState.Get<std::vector<std::string>>(state::kLightInventory), ElementsAre("key"));
-  EXPECT_THAT(inventory, IsEmpty());
+  EXPECT_THAT(gInventory.items(), IsEmpty());
   EXPECT_EQ(state::gGameState.Get<int>("SpoorCount"), 7);
   EXPECT_FALSE(tessel::gSDK::IsGFXExists(id));
   strikes.clear();

@@ -8,8 +8,13 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
+#include "interface/interface_inventory.h"
 #include "interface/interface_lifecycle.h"
+#include "interface/interface_photos.h"
+#include "interface/interface_usable.h"
+#include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
+#include "interface/interface_zoom_windows.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/master_fade.h"
@@ -62,6 +67,11 @@ void SetBack() {
   gHint = Hint{};
   gWordListMover = WordListMover{};
   gShowInventory = true;
+  gInventory = Inventory{};
+  gUsable = Usable{};
+  gWindowManager = WindowManager{};
+  gUsefulItem = UsefulItem{};
+  gPhotos = Photos{};
   Hooks() = {};
   state::gGameState = state::GameState{};
   tessel::Particles.CleanUp();
