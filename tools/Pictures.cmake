@@ -51,6 +51,15 @@ foreach(svg IN LISTS plain_sources particle_sources)
   list(APPEND picture_fragments ${stamp}.extensions.json)
 endforeach()
 
+# A character's portrait: an atlas of its expressions, "characters/<key>".
+file(GLOB portrait_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/characters/*.svg)
+foreach(svg IN LISTS portrait_sources)
+  get_filename_component(key ${svg} NAME_WE)
+  set(stamp ${picture_stamps}/characters/${key}.stamp)
+  circus_bake_command(${stamp} "Baking assets/characters/${key}.svg" portrait ${svg})
+  list(APPEND picture_outputs ${stamp})
+endforeach()
+
 add_custom_command(OUTPUT ${CIRCUS_RESOURCES}/extensions.json
   COMMAND picture_baker extensions --out ${CIRCUS_RESOURCES}/extensions.json ${picture_fragments}
   DEPENDS ${picture_outputs} picture_baker

@@ -15,6 +15,7 @@
 #include "image_io.h"
 #include "pipeline.h"
 #include "plain.h"
+#include "portraits.h"
 #include "preview.h"
 #include "resources.h"
 #include "thread_pool.h"
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
   plain->add_option("source", plain_source, "the picture's SVG")->required();
   plain->add_option("--stamp", stamp, "records what was installed");
   plain->add_option("--depfile", depfile, "writes the files that the bake read");
+  fs::path portrait;
+  auto* portraits = app.add_subcommand("portrait", "bake a character's portrait atlas of assets/characters/");
+  common(portraits);
+  portraits->add_option("source", portrait, "the portrait's SVG")->required();
+  portraits->add_option("--stamp", stamp, "records what was installed");
+  portraits->add_option("--depfile", depfile, "writes the files that the bake read");
 
   fs::path out;
   std::vector<fs::path> fragments;
@@ -134,6 +141,12 @@ int main(int argc, char** argv) {
       const auto result = BakeLibrary(objects, project, pool, PreviousInstall(stamp));
       Record(result, stamp, depfile);
       fmt::print("{}: {} ({} files)\n", objects.string(), result.cached ? "from the cache" : "baked",
+                 result.written.files.size());
+    }
+    if (portraits->parsed()) {
+      const auto result = BakePortrait(portrait, project, pool, PreviousInstall(stamp));
+      Record(result, stamp, depfile);
+      fmt::print("{}: {} ({} files)\n", portrait.string(), result.cached ? "from the cache" : "baked",
                  result.written.files.size());
     }
     if (one->parsed()) {

@@ -168,10 +168,9 @@ PlainTarget PlainTargetFor(const fs::path& svg, const fs::path& project_root) {
   target.detailed = !folder->always_soft && !Has(classes, "soft");
   target.finish = Has(classes, "finish");
   target.jpeg = Has(classes, "jpeg");
-  if (folder->always_soft) {
-    const fs::path frames = fs::path(svg).replace_extension(".xml");
-    if (fs::exists(frames)) target.frames = frames;
-  }
+  // A frame list beside the source makes the picture an atlas: the hint's frames, a particle sheet.
+  const fs::path frames = fs::path(svg).replace_extension(".xml");
+  if (fs::exists(frames)) target.frames = frames;
   return target;
 }
 

@@ -108,6 +108,15 @@ TEST_F(PlainBake, AnAtlasTakesItsFrameListAlongAndFollowsIt) {
   EXPECT_THAT(ReadText(project_.resources / "gfx/leaves.xml"), HasSubstr("SubTexture"));
 }
 
+TEST_F(PlainBake, AnInterfaceAtlasKeepsItsDetailAndItsFrameList) {
+  dir_.Write("assets/interface/ingame/panel/hint.xml", "<TextureAtlas imagePath='hint.png'/>");
+  const auto result = Bake("assets/interface/ingame/panel/hint.svg", Square(16, 8));
+  EXPECT_THAT(result.written.files, ::testing::ElementsAre("interface/ingame/panel/hint@2x.png",
+                                                           "interface/ingame/panel/hint.xml"));
+  EXPECT_EQ(ReadText(project_.resources / "interface/ingame/panel/hint.xml"),
+            "<TextureAtlas imagePath='hint.png'/>");
+}
+
 TEST_F(PlainBake, AnOpaqueJpegIsListedInTheExtensions) {
   const std::string opaque =
       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10' class='jpeg'>"
