@@ -5,11 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "interface/game_common.h"
-#include "interface/interface_prompting.h"
-#include "interface/interface_usable.h"
-#include "modes/game_obstacle.h"
-#include "modes/game_passage.h"
+#include "interface/interface_lifecycle.h"
 #include "stage/scene_switch.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -29,24 +25,6 @@
 
 namespace app {
 namespace {
-
-// The interface's frame steps in scenes with the panel: prompts, the pointer-following item, the
-// passages' glow and the obstacles' hover fades.
-void ProcessPanelSteps() {
-  if (state::gCustomInterface) return;
-  ui::gPrompting.Update();
-  ui::gUsable.Update(ui::game_common::IsDesktop());
-  modes::gPassage.Update();
-  modes::gObstacle.Update(tessel::gDeltaTime);
-}
-
-// The engines that every frame advances, in this order, after the interface's own steps.
-void ProcessEngines(double dtMs) {
-  ProcessPanelSteps();
-  tessel::gTransition.update(dtMs);
-  tessel::gSequencer.update(dtMs);
-  tessel::Particles.Update(dtMs);
-}
 
 void MenuStart() {
   state::gPrevSceneAbandoned = false;
@@ -134,8 +112,9 @@ void ProcessGame() {
   gDeltaTime = (t - gPrevTimer) / 1000;
   gPrevTimer = t;
   state::gGameState.UpdateTimer();
-  ProcessEngines(gDeltaTimeMsc);
-  // Fetched after the engines: a completion may have switched the scene.
+  // The interface's step, which also advances the tweens, the frame sequences and the particles.
+  ui::ProcessInterface(gDeltaTimeMsc);
+  // Fetched after the interface: a completion may have switched the scene.
   if (stage::Scene* scene = stage::CurrentScene()) scene->ProcessScene();
   ProcessAudioVolume();
   gApplication.MouseDeltaX = 0;

@@ -9,11 +9,14 @@
 #include "interface/console_dialog.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
+#include "interface/interface_lifecycle.h"
 #include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
 #include "stage/mode_hooks.h"
+#include "stage/scene_switch.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -106,12 +109,16 @@ void RunStartup(const StartupOptions& options) {
   ui::game_common::Load();
   // The profiles reload the scene in play through the scene frame when the language changes.
   state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
+  // The interface starts and ends with every scene.
+  stage::SwitchSteps().initInterface = ui::InitInterface;
+  stage::SwitchSteps().postInterface = ui::PostInterface;
 
   state::gLoadingGame = false;
   ReadImageExtensions();
   state::LoadGlobals();
   state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
   ui::InstallInventoryHooks();
+  ui::InstallHintHooks();
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));

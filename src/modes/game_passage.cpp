@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "interface/game_effects.h"
 #include "interface/interface_cursor.h"
 #include "interface/scene_frame.h"
-#include "modes/mode_effects.h"
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/game_window.h"
@@ -114,11 +114,11 @@ bool Passage::OnMouseLeave(std::string_view item, bool held) {
 }
 
 void Passage::Hint(std::string_view item) {
-  effects::HintPassageEffect(item);
+  ui::HintPassageEffect(item);
 }
 
 void Passage::Highlight(std::string_view item) {
-  effects::HighlightPassageEffect(item);
+  ui::HighlightPassageEffect(item);
 }
 
 Passage::Record* Passage::Find(std::string_view item) {

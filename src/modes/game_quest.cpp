@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "interface/game_effects.h"
 #include "interface/interface_cursor.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_zoom_windows.h"
-#include "modes/mode_effects.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/extends_table.h"
 #include "tessel/display/effect_attach.h"
@@ -31,10 +31,9 @@ void ShowSelection(std::string_view target, bool flag) {
 }  // namespace
 
 Quest::Quest()
-    : effect_([](std::string_view item) { effects::PickItemEffect(item); }),
-      hinteffect_([](std::string_view item, std::string_view window) {
-        return effects::HintItemEffect(item, window);
-      }) {}
+    : effect_([](std::string_view item) { ui::PickItemEffect(item); }),
+      hinteffect_(
+          [](std::string_view item, std::string_view window) { return ui::HintItemEffect(item, window); }) {}
 
 void Quest::Init() {
   items_.clear();
@@ -74,7 +73,7 @@ void Quest::Setup(QuestCallbacks callbacks) {
   }
   // A target without items still gets its sparkle.
   for (auto& [target, sparkle] : relations_) {
-    if (sparkle.empty()) sparkle = effects::QuestItemEffect(target);
+    if (sparkle.empty()) sparkle = ui::QuestItemEffect(target);
   }
   callbacks_ = std::move(callbacks);
   available_ = true;
@@ -93,7 +92,7 @@ void Quest::ArmRelation(std::string_view item, const std::string& target) {
   ShowSelection(target, false);
   // Setting up again keeps the sparkle it struck: a second one could never be stopped.
   std::string& sparkle = relations_[target];
-  if (sparkle.empty()) sparkle = effects::QuestItemEffect(target);
+  if (sparkle.empty()) sparkle = ui::QuestItemEffect(target);
 }
 
 void Quest::SetHintEffect(std::function<std::string(std::string_view, std::string_view)> effect) {
@@ -149,7 +148,7 @@ void Quest::EnableRelationEffect(std::string_view target, bool flag) {
   if (it == relations_.end()) return;
   const bool related =
       std::ranges::any_of(items_, [target](const auto& entry) { return entry.second.relation == target; });
-  if (related) effects::EnableGFXEffect(it->second, flag);
+  if (related) ui::EnableGFXEffect(it->second, flag);
 }
 
 void Quest::TakeAwayItem(std::string_view item) {
@@ -168,7 +167,7 @@ void Quest::TakeAwayItemRelation(std::string_view item, std::string_view target)
   tessel::SetHoverMouse(target, false);
   ItemUtilize(item);
   if (const auto it = relations_.find(target); it != relations_.end()) {
-    effects::EnableGFXEffect(it->second, false);
+    ui::EnableGFXEffect(it->second, false);
   }
 }
 
@@ -178,14 +177,14 @@ void Quest::ReturnItem(std::string_view item, std::string_view behind) {
   // The hand would go on holding an item that is no longer anywhere.
   if (ui::gInventory.itemUsable() == item) ui::gInventory.DropItem();
   tessel::SetInFront(item, behind);
-  effects::UnPickItemEffect(item);
+  ui::UnPickItemEffect(item);
   if (QuestItem* record = FindItem(item)) {
     record->event = false;
     record->tool = false;
   }
   if (const std::string shadow = std::string(item) + "_shadow"; tessel::IsItemExists(shadow)) {
     tessel::SetInFront(shadow, behind);
-    effects::UnPickItemEffect(shadow);
+    ui::UnPickItemEffect(shadow);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "modes/mode_effects.h"
+#include "interface/game_effects.h"
 #include "state/game_achievements.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -23,7 +23,7 @@ double Progress(int count, int of) {
 
 }  // namespace
 
-Spoor::Spoor() : effect_([](std::string_view item) { effects::PickItemEffect(item); }) {}
+Spoor::Spoor() : effect_([](std::string_view item) { ui::PickItemEffect(item); }) {}
 
 void Spoor::Init() {
   current_.clear();

@@ -6,6 +6,7 @@
 
 #include "interface/game_common.h"
 #include "interface/input_locks.h"
+#include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
@@ -104,6 +105,11 @@ bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, co
   if (item == "character_ring") return ToolRingClick(sceneUse);
   if (Held() && !IsHintButton(item)) return HeldItemClick(item, sceneUse);
   if (ui::gEventInteractionLock) return gSceneTasker.ProcessClick(item);
+  if (IsHintButton(item)) {
+    // Used or recharging, the button takes the click. The searches record a use of theirs here.
+    ui::gHint.Click();
+    return true;
+  }
   if (item == "sprs_group_bg") {
     ui::gPrompting.Show("spoors");
     return true;
@@ -124,6 +130,7 @@ bool ProcessMouseEnter(std::string_view item, const HoverHandler& sceneHandler) 
   if (sceneHandler && sceneHandler(item)) return true;
   ui::gInventory.MouseEnter(item);
   if (ui::gEventInteractionLock) return false;
+  ui::gHint.Highlight(item, true);
   const bool held = Held();
   ui::gWindowManager.OnMouseEnter(item);
   modes::gQuest.OnMouseEnter(item);
@@ -140,6 +147,7 @@ bool ProcessMouseLeave(std::string_view item, const HoverHandler& sceneHandler) 
   if (sceneHandler && sceneHandler(item)) return true;
   ui::gInventory.MouseLeave(item);
   if (ui::gEventInteractionLock) return false;
+  ui::gHint.Highlight(item, false);
   const bool held = Held();
   ui::gWindowManager.OnMouseLeave(item);
   modes::gQuest.OnMouseLeave(item);

@@ -6,8 +6,8 @@
 // The order, the first step that decides winning: the pause, the click lock, the names that are never
 // targets (invalid names, proxies, the click blockers "fade_", the panel's decorations) with the prompt
 // catcher, the reward dialog, the inventory slots, the tool ring, the item in hand, the interaction lock,
-// the paw-print panel, the zoom windows, the play modes (switchers, paw prints, quest items, passages,
-// photos, obstacles) and last the scene's own handlers. The hint button joins with the hint.
+// the hint button, the paw-print panel, the zoom windows, the play modes (switchers, paw prints, quest
+// items, passages, photos, obstacles) and last the scene's own handlers.
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,11 @@
 #include "stage/mode_hooks.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "interface/game_common_characters.h"
+#include "interface/interface_hooks.h"
 #include "modes/game_gravity.h"
 #include "modes/game_interaction.h"
 #include "modes/game_obstacle.h"
@@ -10,40 +13,32 @@
 #include "modes/game_quest.h"
 #include "modes/game_spoor.h"
 #include "modes/game_switcher.h"
-#include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
-#include "state/game_state.h"
-#include "state/scene_flags.h"
 #include "state/state_hooks.h"
 
 namespace stage {
 
-void InitModes() {
-  modes::gGravity.Init();
-  modes::gQuest.Init();
-  modes::gPassage.Init();
-  modes::gObstacle.Init();
-  modes::gSwitcher.Init();
-  modes::gSpoor.Init();
-  modes::gInteraction.Init();
-}
-
 void InstallModeHooks() {
+  ui::InterfaceHooks& hooks = ui::Hooks();
+  hooks.characterPlace = [](const std::string& character) -> std::optional<ui::CharacterPlace> {
+    const std::optional<ui::game_common::CharacterInfo> info = ui::game_common::GetCharacterInfo(character);
+    if (!info) return std::nullopt;
+    return ui::CharacterPlace{.x = info->x, .y = info->y, .fx = info->fx, .fy = info->fy};
+  };
+  hooks.initGravity = [] { modes::gGravity.Init(); };
+  hooks.initQuest = [] { modes::gQuest.Init(); };
+  hooks.initPassage = [] { modes::gPassage.Init(); };
+  hooks.initObstacle = [] { modes::gObstacle.Init(); };
+  hooks.initSwitcher = [] { modes::gSwitcher.Init(); };
+  hooks.initSpoor = [] { modes::gSpoor.Init(); };
+  hooks.initInteraction = [] { modes::gInteraction.Init(); };
+  hooks.updatePassage = [] { modes::gPassage.Update(); };
+  hooks.updateObstacle = [](double seconds) { modes::gObstacle.Update(seconds); };
+  hooks.pawPrintCount = [] { return modes::gSpoor.GetCount(); };
+
   state::Hooks().setPawPrintCount = [](int count) { modes::gSpoor.SetCount(count); };
   modes::gInteraction.renameTask = [](std::string name) {
     gSceneTasker.UpdateCurrentTaskName(std::move(name));
-  };
-
-  SceneSwitchSteps& steps = SwitchSteps();
-  // Scenes with an interface of their own (the menu, the cut scenes) keep the modes as they are.
-  steps.initInterface = [previous = std::move(steps.initInterface)] {
-    if (previous) previous();
-    if (!state::gCustomInterface) InitModes();
-  };
-  // The count lives with the game, so that the next scene and the next save have it.
-  steps.postInterface = [previous = std::move(steps.postInterface)] {
-    if (previous) previous();
-    state::gGameState.Set("SpoorCount", modes::gSpoor.GetCount());
   };
 }
 

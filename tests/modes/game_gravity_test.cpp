@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "modes/mode_effects.h"
+#include "interface/game_effects.h"
 #include "support/modes_fixture.h"
 
 namespace modes {
@@ -28,7 +28,7 @@ class GravityTest : public testing::ModesTest {
            .click =
                [](std::string_view item) {
                  if (item != "trousers") return false;
-                 effects::PickItemEffect(item);
+                 ui::PickItemEffect(item);
                  gGravity.Apply(item);
                  return true;
                }});

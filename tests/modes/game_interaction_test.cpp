@@ -49,6 +49,7 @@ class InteractionTest : public testing::ModesTest {
     strings["talk_usher_2"] = {"Ten bytes!"};
     strings["talk_ringmaster_1"] = {"Welcome!"};
     strings["task_interaction"] = {"Talk"};
+    strings["task_after"] = {"Look round"};
     strings["task_grab_tickets"] = {"Give back the tickets"};
   }
 

@@ -6,13 +6,19 @@
 
 #include "gfx/preset_library.h"
 #include "interface/game_common.h"
+#include "interface/ingame_layout.h"
 #include "interface/input_locks.h"
 #include "interface/interface_cursor.h"
+#include "interface/interface_hint.h"
+#include "interface/interface_hooks.h"
+#include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
+#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_usable.h"
 #include "interface/interface_usefulitem.h"
+#include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
 #include "interface/inventory_panel.h"
 #include "modes/game_gravity.h"
@@ -84,7 +90,25 @@ constexpr LayoutItem kDrawer[] = {
     {"drawer_key", 420, 280, 20, 20},
 };
 
-constexpr std::string_view kPanel = "interface/ingame/panel/";
+constexpr std::string_view kPanelPictures[] = {"prompt_panel",
+                                               "billet",
+                                               "tasklist_background",
+                                               "rim_tasklist",
+                                               "rim_inventory",
+                                               "ring",
+                                               "joy",
+                                               "list_prev_up",
+                                               "list_prev_down",
+                                               "list_prev_over",
+                                               "list_next_up",
+                                               "list_next_down",
+                                               "list_next_over",
+                                               "item_selection",
+                                               "circus_up",
+                                               "circus_down",
+                                               "circus_over",
+                                               "star_empty",
+                                               "inventory_background"};
 // Items with an icon of their own in the inventory's atlas.
 constexpr std::string_view kIconItems[] = {"emptyslot", "pliers", "gloves", "drawer_key"};
 
@@ -116,98 +140,6 @@ std::string IconAtlas() {
   return xml + "</TextureAtlas>\n";
 }
 
-std::unique_ptr<engine::DisplayObject> Picture(const std::string& name, const std::string& picture, float x,
-                                               float y) {
-  return tessel::GameItem({.name = name, .graphics = picture, .x = x, .y = y});
-}
-
-std::unique_ptr<engine::DisplayObject> PanelText(const std::string& name, float x, float y, float w,
-                                                 float h) {
-  return tessel::Text({.name = name,
-                       .font = {.face = ui::wordlistFont, .size = 16, .color = ui::WordListColor},
-                       .x = x,
-                       .y = y,
-                       .w = w,
-                       .h = h});
-}
-
-std::unique_ptr<engine::DisplayObject> ItemList() {
-  std::vector<std::unique_ptr<engine::DisplayObject>> slots;
-  for (int i = 1; i <= ui::inventory_panel::kSlotCount; ++i) {
-    slots.push_back(tessel::GameItem({.name = "itemlist_item_" + std::to_string(i),
-                                      .animation = std::string(ui::inventory_panel::kIcons),
-                                      .x = 18 + 74.f * (i - 1),
-                                      .y = 18}));
-  }
-  return tessel::Window(
-      {.name = "inventory_itemlist",
-       .x = 420,
-       .y = 8,
-       .children = {Picture("itemlist_prev", std::string(kPanel) + "list_prev_up", 0, 52),
-                    tessel::Window({.children = std::move(slots)}),
-                    Picture("itemlist_next", std::string(kPanel) + "list_next_up", 470, 52),
-                    Picture("item_selection", std::string(kPanel) + "item_selection", 8, 8)}});
-}
-
-std::unique_ptr<engine::DisplayObject> ConversationWindow(const std::string& character) {
-  if (character.empty()) return nullptr;
-  return tessel::Window(
-      {.name = "conversation_window",
-       .x = 0,
-       .y = 0,
-       .children = {tessel::GameItem(
-                        {.name = "character", .animation = "characters/" + character, .x = 246, .y = 258}),
-                    Picture("word_panel", "interface/ingame/word_panel", 450, 286),
-                    tessel::Text({.name = "character_text",
-                                  .font = {.face = ui::messageFont, .size = 20, .color = ui::DarkTextColor},
-                                  .x = 699,
-                                  .y = 360,
-                                  .w = 460,
-                                  .h = 126})}});
-}
-
-// The in-game panel as far as the modes reach it.
-std::unique_ptr<engine::DisplayObject> TestPanel(const std::string& character) {
-  const std::string panel(kPanel);
-  return tessel::Window(
-      {.name = "ingame_interface",
-       .x = 0,
-       .y = 0,
-       .children = {
-           ConversationWindow(character),
-           tessel::Window(
-               {.name = "ingame_menu",
-                .x = 0,
-                .y = 0,
-                .children = {ui::PromptingWindow(panel),
-                             tessel::Window({.name = "sprs_group",
-                                             .x = 0,
-                                             .y = 0,
-                                             .children = {Picture("sprs_group_bg",
-                                                                  "interface/ingame/spoor_panel", 313, 87),
-                                                          PanelText("spoor_count", 356, 127, 56, 22)}}),
-                             Picture("inventory_background", panel + "inventory_background", 367, 6),
-                             Picture("character_ring", panel + "ring", 291, 0),
-                             tessel::GameItem({.name = "tool_icon",
-                                               .animation = std::string(ui::inventory_panel::kIcons),
-                                               .x = 315,
-                                               .y = 27}),
-                             ItemList(),
-                             tessel::Window({.name = "inventory_text_window",
-                                             .x = 999,
-                                             .y = 999,
-                                             .children = {PanelText("inventory_text_shadow", 1, 1, 256, 32),
-                                                          PanelText("inventory_text", 0, 0, 256, 32)}}),
-                             tessel::Window({.name = "inventory_cursor_window",
-                                             .x = 0,
-                                             .y = 0,
-                                             .children = {tessel::GameItem(
-                                                 {.name = "inventory_cursor",
-                                                  .animation = std::string(ui::inventory_panel::kIcons),
-                                                  .x = 999,
-                                                  .y = 999})}})}})}});
-}
-
 class Workshop final : public stage::Scene {
  public:
   Workshop(WorkshopScript script, std::vector<std::string>& clicks, std::vector<SceneUse>& uses)
@@ -216,7 +148,8 @@ class Workshop final : public stage::Scene {
         clicks_(clicks),
         uses_(uses) {
     character = script_.character;
-    stage::GameScene(*this, nullptr, TestPanel(character));
+    // The panel over the scene, until the scene's root window builds it itself.
+    stage::GameScene(*this, nullptr, ui::InGameInterface(usefulitem, character, tessel::gSceneName));
   }
 
   std::unique_ptr<engine::DisplayObject> Create() override {
@@ -258,7 +191,9 @@ class Workshop final : public stage::Scene {
 // Where a passage leads: an empty scene.
 class Elsewhere final : public stage::Scene {
  public:
-  explicit Elsewhere(std::string name) : Scene({.name = std::move(name)}) { stage::GameScene(*this); }
+  explicit Elsewhere(std::string name) : Scene({.name = std::move(name)}) {
+    stage::GameScene(*this, nullptr, ui::InGameInterface("", "", tessel::gSceneName));
+  }
   std::unique_ptr<engine::DisplayObject> Create() override {
     return tessel::Window({.name = tessel::gSceneName + "_items"});
   }
@@ -279,7 +214,11 @@ void ResetModes() {
   ui::gPhotos = ui::Photos{};
   ui::gUsefulItem = ui::UsefulItem{};
   ui::gPrompting = ui::Prompting{};
+  ui::gHint = ui::Hint{};
+  ui::gWordListMover = ui::WordListMover{};
+  ui::gShowInventory = true;
   stage::SwitchSteps() = {};
+  ui::Hooks() = {};
   state::Hooks() = {};
 }
 
@@ -298,14 +237,20 @@ ModesTest::ModesTest() {
   WritePicture("interface/ingame/icons", 64 * static_cast<int>(std::size(kIconItems)), 64);
   files.AddResource("characters/usher.xml", Atlas("usher", 5, 32));
   WritePicture("characters/usher", 5 * 32, 32);
-  const std::string panel(kPanel);
-  WritePicture(panel + "inventory_background", 560, 104);
-  WritePicture(panel + "ring", 100, 100);
-  WritePicture(panel + "item_selection", 84, 84);
-  WritePicture(panel + "list_prev_up", 16, 32);
-  WritePicture(panel + "list_next_up", 16, 32);
+  for (const std::string_view folder : {ui::kLightPanelFolder, ui::kAbandonedPanelFolder}) {
+    for (std::string_view picture : kPanelPictures) {
+      WritePicture(std::string(folder) + std::string(picture), 10, 10);
+    }
+    WritePicture(std::string(folder) + "hint", 30, 10);
+    files.AddResource(std::string(folder) + "hint.xml", Atlas("hint", 3, 10));
+  }
   WritePicture("interface/ingame/spoor_panel", 120, 60);
   WritePicture("interface/ingame/word_panel", 500, 150);
+  tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
+                                    {"skip", {"Skip"}},
+                                    {"menu", {"Menu"}},
+                                    {"item_none", {"-"}},
+                                    {"item_spoor", {"0"}}});
   for (const char* particle : {"gfx/flare", "gfx/highlight", "gfx/colorstar", "gfx/darkstar"}) {
     WritePicture(particle);
   }
@@ -324,18 +269,9 @@ ModesTest::ModesTest() {
   }
 
   ResetModes();
-  // The interface's start of a scene, as far as these tests need it; the modes' own start follows.
-  stage::SwitchSteps().initInterface = [] {
-    ui::gCursor.Init(true);
-    ui::gEventListenLock = ui::gClickListenLock = ui::gEventInteractionLock = false;
-    ui::gInventory.Init();
-    ui::gWindowManager.Init();
-    ui::gPhotos.Init();
-    ui::gUsefulItem.Init();
-    ui::gPrompting.Init();
-    ui::gUsable.Init();
-  };
-  stage::SwitchSteps().postInterface = [] { ui::gUsable.Init(); };
+  // The interface's steps of the scene switch, as start-up installs them.
+  stage::SwitchSteps().initInterface = ui::InitInterface;
+  stage::SwitchSteps().postInterface = ui::PostInterface;
   stage::InstallModeHooks();
   stage::RegisterScene("workshop",
                        [this] { return std::make_unique<Workshop>(WorkshopScript{}, clicks, uses); });

@@ -18,11 +18,8 @@
 // and the close-up "drawer" (its own folder): its backdrop "drawer_shade", "drawer_inside" 200,150
 // 400x300 and "drawer_key" 420,280 20x20. The zoom windows know it when the scene starts.
 //
-// Over the scene lies a stand-in for the in-game panel under the panel's names and at its places: the
-// prompt catcher and panel, the paw-print counter "sprs_group", the inventory strip with its six slots,
-// the tool ring, the held icon and, when the scene names a character, the conversation window with the
-// portrait, the word panel and the line. The interface's start of a scene is stood in for too, so the
-// scene switch re-initialises the inventory, the zoom windows, the prompts and the modes.
+// Over the scene lies the in-game panel, with small pictures for every piece and, when the scene names a
+// character, the conversation window; the interface's steps of the scene switch are the game's own.
 
 #include <functional>
 #include <optional>

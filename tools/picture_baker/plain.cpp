@@ -47,6 +47,56 @@ std::vector<std::string> RootClasses(const fs::path& svg) {
   return words;
 }
 
+// Presentation attributes that the root may give its whole picture ("stroke-linecap" for dotted trim).
+constexpr const char* kInherited[] = {"fill",
+                                      "fill-rule",
+                                      "stroke",
+                                      "stroke-width",
+                                      "stroke-linecap",
+                                      "stroke-linejoin",
+                                      "stroke-miterlimit",
+                                      "color",
+                                      "font-family",
+                                      "font-size",
+                                      "font-style",
+                                      "font-weight",
+                                      "letter-spacing",
+                                      "text-anchor"};
+
+std::string Escaped(const std::string& value) {
+  std::string out;
+  for (char c : value) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '"')
+      out += "&quot;";
+    else if (c == '<')
+      out += "&lt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Each layer is rendered in a document of its own, so what the root says is carried round every layer.
+void CarryRootAttributes(Picture& picture, const fs::path& svg) {
+  pugi::xml_document doc;
+  if (!doc.load_file(svg.c_str())) throw BakeError(svg, "broken XML");
+  std::string attributes;
+  for (const char* name : kInherited)
+    if (auto a = doc.document_element().attribute(name))
+      attributes += fmt::format(" {}=\"{}\"", name, Escaped(a.value()));
+  if (attributes.empty()) return;
+  auto wrap = [&](Fragment& f) {
+    if (!f.text.empty()) f.text = "<g" + attributes + ">" + f.text + "</g>";
+  };
+  for (auto& [id, text] : picture.elements) {
+    wrap(text.plain);
+    wrap(text.noisy);
+    for (auto& element : text.noisy_elements) wrap(element.alone);
+  }
+}
+
 bool Has(const std::vector<std::string>& words, const char* word) {
   return std::find(words.begin(), words.end(), word) != words.end();
 }
@@ -118,10 +168,9 @@ PlainTarget PlainTargetFor(const fs::path& svg, const fs::path& project_root) {
   target.detailed = !folder->always_soft && !Has(classes, "soft");
   target.finish = Has(classes, "finish");
   target.jpeg = Has(classes, "jpeg");
-  if (folder->always_soft) {
-    const fs::path frames = fs::path(svg).replace_extension(".xml");
-    if (fs::exists(frames)) target.frames = frames;
-  }
+  // A frame list beside the source makes the picture an atlas: the hint's frames, a particle sheet.
+  const fs::path frames = fs::path(svg).replace_extension(".xml");
+  if (fs::exists(frames)) target.frames = frames;
   return target;
 }
 
@@ -203,6 +252,7 @@ SourceResult BakePlain(const fs::path& svg, const Project& project, ThreadPool& 
                        const std::vector<std::string>& previous) {
   const PlainTarget target = PlainTargetFor(svg, project.root);
   Picture picture = ReadPicture(svg, {project.root / "assets" / "kit" / "kit.svg", project.root / "scenes"});
+  CarryRootAttributes(picture, svg);
   SourceResult result;
   result.inputs = picture.files;
   if (target.frames) result.inputs.push_back(*target.frames);

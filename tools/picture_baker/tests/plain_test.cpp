@@ -84,6 +84,16 @@ TEST_F(PlainBake, EachFolderFillsItsResourceFolderAtItsScale) {
   }
 }
 
+TEST_F(PlainBake, WhatTheRootSaysReachesEveryLayer) {
+  // Dots are round caps on dashes of no length: without the root's caps they vanish.
+  Bake("assets/interface/beads.svg",
+       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 8' stroke-linecap='round' class='soft'>"
+       "<path d='M4 4H16' stroke='#fff' stroke-width='4' stroke-dasharray='0 8'/></svg>");
+  const Rgba beads = Resource("interface/beads.png");
+  EXPECT_GT(beads.alpha.At(4, 4), .9f);
+  EXPECT_EQ(beads.alpha.At(8, 4), 0);
+}
+
 TEST_F(PlainBake, AnAtlasTakesItsFrameListAlongAndFollowsIt) {
   dir_.Write("assets/particles/leaves.xml", "<TextureAtlas imagePath='leaves.png'/>");
   const auto first = Bake("assets/particles/leaves.svg", Square(16, 8));
@@ -96,6 +106,15 @@ TEST_F(PlainBake, AnAtlasTakesItsFrameListAlongAndFollowsIt) {
              "<TextureAtlas imagePath='leaves.png'><SubTexture/></TextureAtlas>");
   EXPECT_FALSE(Bake("assets/particles/leaves.svg", Square(16, 8)).cached) << "the frame list changed";
   EXPECT_THAT(ReadText(project_.resources / "gfx/leaves.xml"), HasSubstr("SubTexture"));
+}
+
+TEST_F(PlainBake, AnInterfaceAtlasKeepsItsDetailAndItsFrameList) {
+  dir_.Write("assets/interface/ingame/panel/hint.xml", "<TextureAtlas imagePath='hint.png'/>");
+  const auto result = Bake("assets/interface/ingame/panel/hint.svg", Square(16, 8));
+  EXPECT_THAT(result.written.files, ::testing::ElementsAre("interface/ingame/panel/hint@2x.png",
+                                                           "interface/ingame/panel/hint.xml"));
+  EXPECT_EQ(ReadText(project_.resources / "interface/ingame/panel/hint.xml"),
+            "<TextureAtlas imagePath='hint.png'/>");
 }
 
 TEST_F(PlainBake, AnOpaqueJpegIsListedInTheExtensions) {
