@@ -190,17 +190,20 @@ void Quest::ReturnItem(std::string_view item, std::string_view behind) {
 
 bool Quest::ItemClick(std::string_view item) {
   if (!available_) return false;
+  const std::string name(item);
+  // Copies: a callback may set the table up anew, which replaces the callbacks.
+  const QuestCallbacks callbacks = callbacks_;
   // Scenes answer clicks on targets and scenery this way too, so it comes before the item test.
-  if (callbacks_.onPrompting) {
-    if (const std::string key = callbacks_.onPrompting(item); !key.empty()) ui::gPrompting.Show(key);
+  if (callbacks.onPrompting) {
+    if (const std::string key = callbacks.onPrompting(name); !key.empty()) ui::gPrompting.Show(key);
   }
-  QuestItem* record = FindItem(item);
+  const QuestItem* record = Find(name);
   if (!record || record->picked || !record->event) return false;
-  const std::string name(item);  // the callbacks may change the table
-  if (callbacks_.onClick) callbacks_.onClick(name);
+  if (callbacks.onClick) callbacks.onClick(name);
   OnMouseLeave(name);
-  if ((record = FindItem(name)) != nullptr) record->picked = true;
-  ui::gInventory.AddItem(name, record && record->tool);
+  QuestItem* picked = FindItem(name);
+  if (picked) picked->picked = true;
+  ui::gInventory.AddItem(name, picked && picked->tool);
   if (effect_) effect_(name);
   tessel::PlaySound("sfx/click");
   return true;
