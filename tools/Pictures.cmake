@@ -39,6 +39,18 @@ if(EXISTS ${PROJECT_SOURCE_DIR}/assets/objects)
   list(APPEND picture_outputs ${stamp})
 endif()
 
+# Plain pictures: one SVG is one image (the interface's art, the splash, the particles).
+file(GLOB_RECURSE plain_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/interface/*.svg
+     ${PROJECT_SOURCE_DIR}/assets/splash/*.svg)
+file(GLOB particle_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/particles/*.svg)
+foreach(svg IN LISTS plain_sources particle_sources)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${svg})
+  string(REGEX REPLACE "\\.svg$" ".stamp" stamp ${picture_stamps}/${relative})
+  circus_bake_command(${stamp} "Baking ${relative}" plain ${svg})
+  list(APPEND picture_outputs ${stamp})
+  list(APPEND picture_fragments ${stamp}.extensions.json)
+endforeach()
+
 # A character's portrait: an atlas of its expressions, "characters/<key>".
 file(GLOB portrait_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/characters/*.svg)
 foreach(svg IN LISTS portrait_sources)

@@ -4,6 +4,7 @@
 
 #include "engine/system.h"
 #include "interface/game_messages.h"
+#include "interface/options_dialog.h"
 #include "state/game_players.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -19,6 +20,7 @@ std::optional<double> volume_at_suspend;
 }  // namespace
 
 void OnGameSuspend() {
+  ui::gOptions.Pause();
   tessel::PauseGame(true);
   if (!volume_at_suspend) {
     volume_at_suspend = tessel::GetAudioVolume();

@@ -5,6 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "interface/interface_lifecycle.h"
 #include "stage/scene_switch.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -24,14 +25,6 @@
 
 namespace app {
 namespace {
-
-// The engines that every frame advances, in this order. The in-game interface's own per-frame work
-// runs before them once it exists.
-void ProcessEngines(double dtMs) {
-  tessel::gTransition.update(dtMs);
-  tessel::gSequencer.update(dtMs);
-  tessel::Particles.Update(dtMs);
-}
 
 void MenuStart() {
   state::gPrevSceneAbandoned = false;
@@ -119,8 +112,9 @@ void ProcessGame() {
   gDeltaTime = (t - gPrevTimer) / 1000;
   gPrevTimer = t;
   state::gGameState.UpdateTimer();
-  ProcessEngines(gDeltaTimeMsc);
-  // Fetched after the engines: a completion may have switched the scene.
+  // The interface's step, which also advances the tweens, the frame sequences and the particles.
+  ui::ProcessInterface(gDeltaTimeMsc);
+  // Fetched after the interface: a completion may have switched the scene.
   if (stage::Scene* scene = stage::CurrentScene()) scene->ProcessScene();
   ProcessAudioVolume();
   gApplication.MouseDeltaX = 0;

@@ -6,9 +6,16 @@
 #include "engine/log.h"
 #include "engine/system.h"
 #include "gfx/preset_library.h"
+#include "interface/console_dialog.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/interface_hint.h"
+#include "interface/interface_inventory.h"
+#include "interface/interface_lifecycle.h"
+#include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
+#include "stage/interface_hooks.h"
+#include "stage/scene_switch.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "state/scene_flags.h"
@@ -20,6 +27,7 @@
 #include "tessel/base/text_files.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/game_window.h"
+#include "tessel/display/resmonitor.h"
 #include "tessel/display/sdk.h"
 #include "tessel/display/text_item_fonts.h"
 
@@ -69,9 +77,12 @@ void BuildRootWindow() {
   std::vector<std::unique_ptr<engine::DisplayObject>> children;
   children.push_back(Window({.name = "preload_container"}));
   children.push_back(Window({.name = "windows_container", .x = 0, .y = 0, .w = 1366, .h = 768}));
-  // The scene frame lies above every scene: the cover that swallows every touch, the curtains (closed).
+  children.push_back(ui::gOptions.Dialog());
+  // The scene frame lies above every scene and the options: the cover that swallows every touch, the
+  // curtains (closed).
   children.push_back(ui::game_common::Fade("screen", 1, [] { return true; }));
   children.push_back(ui::InGameCurtains());
+  children.push_back(ui::gConsole.Dialog());  // above everything, while the debug flag is set
   GameWindow({.left = -getScreen.left,
               .top = -getScreen.top,
               .w = 1366,
@@ -97,18 +108,37 @@ void RunStartup(const StartupOptions& options) {
   ui::game_common::Load();
   // The profiles reload the scene in play through the scene frame when the language changes.
   state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
+  // The interface starts and ends with every scene.
+  stage::SwitchSteps().initInterface = ui::InitInterface;
+  stage::SwitchSteps().postInterface = ui::PostInterface;
 
   state::gLoadingGame = false;
   ReadImageExtensions();
   state::LoadGlobals();
   state::InstallProfiles({.desktop = ui::game_common::IsDesktop()});
+  ui::InstallInventoryHooks();
+  ui::InstallHintHooks();
   gSDK::ReadStrings("strings.xml");
   // A language that the player chose earlier wins over the system's; a column that is not there is ignored.
   const int chosen = static_cast<int>(state::gGameGlobals.Get("CurrentLocale").AsNumber(-1));
   if (chosen > 0 && chosen <= static_cast<int>(gSDK::Languages.size())) gSDK::CurrentLanguage = chosen;
   state::gUseGroupShift = !ui::game_common::IsDesktop();
   EnterFonts();
+  stage::InstallInterfaceHooks();
   BuildRootWindow();
+
+  // A development run shows the resource monitor in the screen's top-left corner; a press on it opens
+  // the console. The press and its release are the monitor's, never the scene's beneath.
+  ui::gConsole.Enable(false);
+  if (!options.onDevice) {
+    resmonitor.Create(
+        getScreen.left + 200, getScreen.top,
+        [] {
+          ui::gConsole.Enable(true);
+          return true;
+        },
+        [] { return true; });
+  }
 }
 
 }  // namespace app

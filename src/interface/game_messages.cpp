@@ -1,5 +1,6 @@
 #include "interface/game_messages.h"
 
+#include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "state/game_players.h"
 #include "state/game_saveload.h"
@@ -12,7 +13,10 @@ namespace ui {
 
 void PostGameMessage(std::string_view message) {
   if (message == "pause") {
+    // A closing dialog cannot reopen, so the pause may not flip either.
+    if (gOptions.animating()) return;
     tessel::PauseGame(!tessel::IsGamePaused());
+    gOptions.Enable(tessel::IsGamePaused());
   } else if (message == "quit") {
     QuitToMainMenu();
   } else if (message == "exitgame") {

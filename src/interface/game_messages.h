@@ -7,8 +7,8 @@
 
 namespace ui {
 
-// "pause" inverts the pause; "quit" leaves for the menu; "exitgame" shuts the sound down. Any other message
-// does nothing.
+// "pause" inverts the pause and opens the options dialog with it or closes it, unless the dialog is fading
+// out; "quit" leaves for the menu; "exitgame" shuts the sound down. Any other message does nothing.
 void PostGameMessage(std::string_view message);
 
 // Unless the menu is the current scene, leaves for it through the scene change.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/log.h"
+#include "stage/scene_switch.h"
 
 namespace stage {
 namespace {
@@ -13,6 +14,10 @@ std::map<std::string, SceneFactory, std::less<>>& Scenes() {
 }
 
 }  // namespace
+
+Scene::Scene(const SceneVars& vars) {
+  SetSceneGlobalVars(vars.name, vars.abandoned, vars.transition);
+}
 
 void Scene::InitScene() {
   engine::Log("InitGlobalScene");

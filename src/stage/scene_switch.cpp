@@ -6,6 +6,8 @@
 
 #include "engine/log.h"
 #include "interface/scene_frame.h"
+#include "stage/cutscene.h"
+#include "stage/scene_tasker.h"
 #include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -46,6 +48,8 @@ void KeepGameSceneInBounds(std::optional<double> /*speed*/) {
 void Unload() {
   using namespace tessel;
   Call(SwitchSteps().postInterface);
+  // The old scene's steps go with it.
+  gSceneTasker.Init();
   gTransition.release();
   // Sequence completions queued by the old scene's last update would run in the new one.
   gSequencer.dropCompletions();
@@ -77,6 +81,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   }
   gResetTimer();
   InitAudio();
+  gCutscene.Init();
   Call(SwitchSteps().initInterface);
   current->InitScene();
   state::SaveGame();

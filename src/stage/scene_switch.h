@@ -27,7 +27,7 @@ void FreeRetiredScene();
 
 // The steps of the switch that belong to the in-game interface: unset until that layer installs them.
 struct SceneSwitchSteps {
-  std::function<void()> postInterface;  // push the inventory and paw count, clear the tasks, release effects
+  std::function<void()> postInterface;  // push the inventory and paw count, release effects
   std::function<void()> initInterface;  // re-initialise the interface and the play modes
 };
 SceneSwitchSteps& SwitchSteps();

@@ -23,12 +23,13 @@ std::vector<std::string> journal;
 // A scene that notes what is done to it, and can leave itself from one of its own timers.
 class JournalScene final : public Scene {
  public:
-  explicit JournalScene(std::string name) : name_(std::move(name)) {
-    SetSceneGlobalVars(name_, name_ == "ruin", false);
+  explicit JournalScene(const std::string& name)
+      : Scene({.name = name, .abandoned = name == "ruin"}), name_(name) {
     journal.push_back("load " + name_);
     engine::Stage().Insert(tessel::Window({.name = name_}));
   }
   ~JournalScene() override { journal.push_back("free " + name_); }
+  std::unique_ptr<engine::DisplayObject> Create() override { return nullptr; }
   void InitScene() override { journal.push_back("init " + name_); }
   void ProcessScene() override { journal.push_back("process " + name_); }
 

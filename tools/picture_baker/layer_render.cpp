@@ -51,15 +51,75 @@ std::optional<Region> MeasureElement(const Picture& picture, const std::string& 
   return MeasureFragment(picture, it->second.plain, r, scale);
 }
 
+namespace {
+
+Rgba RenderText(const Picture& picture, const ElementText& text, const Region& r, double scale,
+                NoiseStore* noise, bool split = true);
+
+// Renders each child in a canvas cropped to it and lays them over one another in order, when the crops
+// together are clearly smaller than the whole; else the group in one piece.
+Rgba RenderChildren(const Picture& picture, const ElementText& text, const Region& r, double scale,
+                    NoiseStore* noise) {
+  const int w = int(std::lround(r.w * scale)), h = int(std::lround(r.h * scale));
+  const Box whole{int(r.x), int(r.y), int(r.w), int(r.h)};
+  std::vector<Box> boxes;
+  double area = 0;
+  for (const auto& child : text.children) {
+    Box box = whole;
+    if (child.crop) {
+      const auto extent = MeasureFragment(picture, child.plain, r, .25);
+      box = {};
+      if (extent) {  // the same margin as a layer's own, for what filters spread beyond the drawing
+        const int x0 = int(std::floor(extent->x)) - 44, y0 = int(std::floor(extent->y)) - 44;
+        box = Intersect({x0, y0, int(std::ceil(extent->x + extent->w)) + 44 - x0,
+                         int(std::ceil(extent->y + extent->h)) + 44 - y0},
+                        whole);
+      }
+    }
+    boxes.push_back(box);
+    if (!box.Empty()) area += double(box.w) * box.h;
+  }
+  if (area > .6 * double(whole.w) * whole.h) return RenderText(picture, text, r, scale, noise, false);
+  Rgba out(w, h);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& box = boxes[i];
+    if (box.Empty()) continue;
+    const Rgba part = RenderText(picture, text.children[i],
+                                 {double(box.x), double(box.y), double(box.w), double(box.h)}, scale, noise);
+    const int ox = int((box.x - whole.x) * scale), oy = int((box.y - whole.y) * scale);
+    for (int y = 0; y < part.Height(); ++y) {
+      const float* pa = part.alpha.Row(y);
+      float* a = out.alpha.Row(oy + y) + ox;
+      for (int c = 0; c < 3; ++c) {
+        const float* pc = part.rgb[c].Row(y);
+        float* o = out.rgb[c].Row(oy + y) + ox;
+        for (int x = 0; x < part.Width(); ++x) o[x] = pc[x] + o[x] * (1 - pa[x]);
+      }
+      for (int x = 0; x < part.Width(); ++x) a[x] = pa[x] + a[x] * (1 - pa[x]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 Rgba RenderElement(const Picture& picture, const std::string& id, const Region& r, double scale,
                    NoiseStore* noise) {
   const auto it = picture.elements.find(id);
   if (it == picture.elements.end()) throw std::runtime_error("no element '" + id + "' to render");
-  const ElementText& text = it->second;
+  return RenderText(picture, it->second, r, scale, noise);
+}
+
+namespace {
+
+Rgba RenderText(const Picture& picture, const ElementText& text, const Region& r, double scale,
+                NoiseStore* noise, bool split) {
   const int w = int(std::lround(r.w * scale)), h = int(std::lround(r.h * scale));
   auto whole = [](double v) { return v == std::floor(v); };
-  if (!noise || text.noisy_elements.empty() || !whole(scale) || !whole(r.x) || !whole(r.y) || !whole(r.w) ||
-      !whole(r.h) || !whole(picture.origin_x) || !whole(picture.origin_y))
+  const bool aligned = whole(scale) && whole(r.x) && whole(r.y) && whole(r.w) && whole(r.h) &&
+                       whole(picture.origin_x) && whole(picture.origin_y);
+  if (split && aligned && !text.children.empty()) return RenderChildren(picture, text, r, scale, noise);
+  if (!noise || text.noisy_elements.empty() || !aligned)
     return RenderSvg(DocumentFor(picture, text.plain, r.x, r.y, r.w, r.h, scale), w, h);
   // Each noisy element's filters get twins whose noise is computed over that element's region alone.
   const Box layer{int(r.x), int(r.y), int(r.w), int(r.h)};
@@ -94,6 +154,8 @@ Rgba RenderElement(const Picture& picture, const std::string& id, const Region& 
   for (const auto& file : files) std::filesystem::remove(noise->Dir() / file, ignored);
   return out;
 }
+
+}  // namespace
 
 namespace {
 

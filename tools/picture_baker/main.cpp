@@ -14,6 +14,7 @@
 #include "cache.h"
 #include "image_io.h"
 #include "pipeline.h"
+#include "plain.h"
 #include "portraits.h"
 #include "preview.h"
 #include "resources.h"
@@ -80,6 +81,13 @@ int main(int argc, char** argv) {
   library->add_option("--stamp", stamp, "records what was installed");
   library->add_option("--depfile", depfile, "writes the files that the bake read");
 
+  fs::path plain_source;
+  auto* plain =
+      app.add_subcommand("plain", "bake one plain picture of assets/ (interface, splash, particles)");
+  common(plain);
+  plain->add_option("source", plain_source, "the picture's SVG")->required();
+  plain->add_option("--stamp", stamp, "records what was installed");
+  plain->add_option("--depfile", depfile, "writes the files that the bake read");
   fs::path portrait;
   auto* portraits = app.add_subcommand("portrait", "bake a character's portrait atlas of assets/characters/");
   common(portraits);
@@ -123,6 +131,11 @@ int main(int argc, char** argv) {
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       fmt::print("{}: {} ({} files, {:.1f} s)\n", source.string(), result.cached ? "from the cache" : "baked",
                  result.written.files.size(), seconds);
+    }
+    if (plain->parsed()) {
+      const auto result = BakePlain(plain_source, project, pool, PreviousInstall(stamp));
+      Record(result, stamp, depfile);
+      fmt::print("{}: {}\n", plain_source.string(), result.cached ? "from the cache" : "baked");
     }
     if (library->parsed()) {
       const auto result = BakeLibrary(objects, project, pool, PreviousInstall(stamp));

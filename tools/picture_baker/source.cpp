@@ -15,6 +15,7 @@
 
 #include "bake_error.h"
 #include "noise_plan.h"
+#include "render_split.h"
 
 namespace baker {
 
@@ -513,10 +514,10 @@ class Reader {
       if (doc.load_string(def.text.c_str())) plan.Learn(doc.document_element());
     }
     picture_.noise_filters = plan.Filters();
+    const RenderSplit split(picture_);
     int tags = 0;
-    for (auto e : body_.children()) {
-      if (e.type() != pugi::node_element) continue;
-      ElementText text{{Print(e), RefsOf(e)}, {}, {}};
+    auto make = [&](pugi::xml_node e) {
+      ElementText text{{Print(e), RefsOf(e)}, {}, {}, {}, true};
       pugi::xml_document copy;
       pugi::xml_node twin = copy.append_copy(e);
       for (auto& noisy : plan.Rewrite(twin, tags)) {
@@ -524,6 +525,23 @@ class Reader {
         text.noisy_elements.push_back(std::move(noisy));
       }
       if (!text.noisy_elements.empty()) text.noisy = {Print(twin), RefsOf(twin)};
+      return text;
+    };
+    for (auto e : body_.children()) {
+      if (e.type() != pugi::node_element) continue;
+      ElementText text = make(e);
+      if (split.Splittable(e))
+        for (auto child : e.children()) {
+          if (child.type() != pugi::node_element) continue;
+          pugi::xml_document one;
+          pugi::xml_node wrapper = one.append_child(e.name());
+          for (auto attr : e.attributes())
+            if (std::string(attr.name()) != "id") wrapper.append_attribute(attr.name()) = attr.value();
+          wrapper.append_copy(child);
+          ElementText part = make(wrapper);
+          part.crop = split.Croppable(part.plain);
+          text.children.push_back(std::move(part));
+        }
       picture_.elements[e.attribute("id").value()] = std::move(text);
     }
   }

@@ -89,6 +89,11 @@ struct ElementText {
   Fragment plain;
   Fragment noisy;  // empty when nothing in it uses a noise filter
   std::vector<NoisyElement> noisy_elements;
+  // A group without effects of its own may be rendered child by child, each in a canvas cropped to it,
+  // since librsvg sizes the buffers of every filtered element by the canvas. Each child keeps the
+  // group's attributes; `crop` is false for a child whose filters reach too far to be cropped.
+  std::vector<ElementText> children;
+  bool crop = true;
 };
 
 struct Picture {

@@ -5,7 +5,7 @@
 
 namespace baker {
 
-// The noise of SVG's feTurbulence (the reference algorithm of the SVG specification, without
+// The noise of SVG's feTurbulence (the reference algorithm published with SVG 1.1, without
 // stitching), computed here because it is most of what librsvg spends on a textured material.
 struct TurbulenceSpec {
   bool fractal = true;  // fractalNoise, else turbulence

@@ -38,6 +38,10 @@ const AnimationEntry* GetAnimation(std::string_view key) {
   return it == list.end() ? nullptr : &it->second;
 }
 
+std::size_t CountAnimations() {
+  return AnimationsList().size();
+}
+
 void ReleaseAnimations() {
   std::erase_if(AnimationsList(),
                 [](const auto& entry) { return entry.second.sheet && !entry.second.persistant; });

@@ -58,6 +58,8 @@ void AddAnimation(std::string_view key, std::shared_ptr<engine::ImageSheet> shee
 const AnimationEntry* GetAnimation(std::string_view key);
 // Loads the atlas `key` (key + ".xml" and key + ".png") and registers it under the key.
 void LoadAnimation(std::string_view key, bool persistant);
+// The entries registered.
+std::size_t CountAnimations();
 // Drops every entry that is not persistent. Sprites that show its sheet keep showing it.
 void ReleaseAnimations();
 

@@ -1,5 +1,6 @@
 #include "tessel/display/registry.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/log.h"
@@ -73,6 +74,11 @@ void RemoveObject(std::string_view name) {
   if (object->IsGroup()) RemoveNamedChildren(static_cast<engine::Group&>(*object));
   ObjectList().erase(ObjectList().find(name));
   if (engine::Group* parent = object->parent()) parent->Remove(*object);
+}
+
+std::size_t CountObjects() {
+  return static_cast<std::size_t>(std::count_if(ObjectList().begin(), ObjectList().end(),
+                                                [](const auto& entry) { return bool(entry.second); }));
 }
 
 void RemoveChildren(std::string_view name) {

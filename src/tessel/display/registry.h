@@ -44,6 +44,8 @@ engine::DisplayObject* GetObject(std::string_view name);
 void RemoveObject(std::string_view name);
 // Removes the named children of a group as RemoveObject does and keeps the group.
 void RemoveChildren(std::string_view name);
+// The registered objects still in the tree.
+std::size_t CountObjects();
 
 }  // namespace gSDK
 

@@ -23,6 +23,12 @@ TEST(WidgetPictures, TheEngineLoadsThemFromTheResourcesAndAMissingOneStopsTheGam
   const auto image = LoadWidgetImage("ok.png");
   EXPECT_EQ(image->width(), 30);
   EXPECT_EQ(image->height(), 12);
+  // Detailed art is baked at 2x only, and shown at half its pixel size.
+  std::filesystem::create_directories(resources.path() / "ui");
+  ASSERT_TRUE(engine::SavePng(engine::Pixels(40, 24), (resources.path() / "ui/detailed@2x.png").string()));
+  const auto detailed = LoadWidgetImage("ui/detailed.png");
+  EXPECT_EQ(detailed->width(), 20);
+  EXPECT_EQ(detailed->height(), 12);
   try {
     LoadWidgetImage("ui/missing.png");
     ADD_FAILURE() << "a missing picture must stop the game";

@@ -1,0 +1,10 @@
+#pragma once
+
+// What the in-game interface reaches of the stage: the scene switch for the developer console's reloads.
+
+namespace stage {
+
+// Start-up calls it once, before the first scene.
+void InstallInterfaceHooks();
+
+}  // namespace stage
