@@ -148,7 +148,8 @@ TEST_F(ParticlesTest, MakingATypeFloorsItsScaleAndDerivesRatesPerMillisecond) {
   EXPECT_FLOAT_EQ(Slot(1).weight, 0.00098f);  // 980 px/s² per unit of weight
 
   Particles.SetParticleProperty("T", &ParticleTypeProperties::scaleStart, -1.f);
-  EXPECT_FLOAT_EQ(t.properties.scaleStart, 0.0001f);
+  // Found again: making another type may have moved the types in memory.
+  EXPECT_FLOAT_EQ(Particles.FindType("T")->properties.scaleStart, 0.0001f);
 }
 
 TEST_F(ParticlesTest, DeletingAnEmitterLeavesItsParticlesToFinishTheirLives) {
