@@ -23,6 +23,12 @@ TEST(WidgetPictures, TheEngineLoadsThemFromTheResourcesAndAMissingOneStopsTheGam
   const auto image = LoadWidgetImage("ok.png");
   EXPECT_EQ(image->width(), 30);
   EXPECT_EQ(image->height(), 12);
+  // Detailed pictures are baked only at twice the size, and shown at half of it.
+  std::filesystem::create_directories(resources.path() / "ui");
+  ASSERT_TRUE(engine::SavePng(engine::Pixels(60, 24), (resources.path() / "ui/detailed@2x.png").string()));
+  const auto detailed = LoadWidgetImage("ui/detailed.png");
+  EXPECT_EQ(detailed->width(), 30);
+  EXPECT_EQ(detailed->height(), 12);
   try {
     LoadWidgetImage("ui/missing.png");
     ADD_FAILURE() << "a missing picture must stop the game";
