@@ -1,7 +1,7 @@
 #pragma once
 
 // What the in-game interface reaches of the stage: the scene switch for the developer console's reloads,
-// and the per-scene start of the options dialog.
+// the per-scene start of the options dialog, and the searches' hooks.
 
 namespace stage {
 

@@ -1,0 +1,19 @@
+#include "modes/mode_hooks.h"
+
+#include "interface/interface_hooks.h"
+#include "interface/interface_zoom_windows.h"
+#include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
+#include "modes/game_p_spy.h"
+
+namespace modes {
+
+void InstallInterfaceHooks() {
+  ui::InterfaceHooks& hooks = ui::Hooks();
+  hooks.initISpy = [] { ISpyGame.Init(); };
+  hooks.initPSpy = [] { gPSpy.Init(); };
+  hooks.initMSpy = [] { gMSpy.Init(); };
+  hooks.hintWindowSelection = [](std::string_view window) { ui::gWindowManager.HintWindowSelection(window); };
+}
+
+}  // namespace modes
