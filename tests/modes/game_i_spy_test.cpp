@@ -14,7 +14,6 @@
 #include "state/game_state.h"
 #include "support/modes_fixture.h"
 #include "support/scripted_random.h"
-#include "tessel/base/content_area.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 
@@ -61,18 +60,6 @@ class ISpyGameTest : public testing::ModesTest {
   }
 
   static engine::Color LabelColor(int slot) { return tessel::gSDK::GetObject(WordLabel(slot))->fill; }
-
-  // The item among these that a hint strike is anchored at, "" for none.
-  static std::string HintAnchor(const testing::Strike& strike, const std::vector<std::string>& items) {
-    for (const std::string& item : items) {
-      const engine::Point at = tessel::GetGlobalPosition(item);
-      if (at.x - (tessel::gContentArea.width - 1024) / 2 + 8 == strike.params.x &&
-          at.y - (tessel::gContentArea.height - 768) / 2 == strike.params.y) {
-        return item;
-      }
-    }
-    return "";
-  }
 };
 
 TEST_F(ISpyGameTest, APickCountsWhenItsWordUpdatesAndTheSearchEndsTwoSecondsAfterTheLastPick) {

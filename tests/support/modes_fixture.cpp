@@ -21,6 +21,7 @@
 #include "stage/scene_windows.h"
 #include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
@@ -202,6 +203,18 @@ std::vector<Strike> ModesTest::StrikesOf(std::string_view preset) const {
     if (strike.preset == preset) found.push_back(strike);
   }
   return found;
+}
+
+std::string ModesTest::HintAnchor(const Strike& strike, const std::vector<std::string>& items) {
+  // The hint effects strike in design pixels, 8 px right of the anchor's point on the screen.
+  for (const std::string& item : items) {
+    const engine::Point at = tessel::GetGlobalPosition(item);
+    if (at.x - (tessel::gContentArea.width - 1024) / 2 + 8 == strike.params.x &&
+        at.y - (tessel::gContentArea.height - 768) / 2 == strike.params.y) {
+      return item;
+    }
+  }
+  return "";
 }
 
 std::string ModesTest::CurrentStep() {

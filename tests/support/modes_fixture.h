@@ -55,6 +55,8 @@ class ModesTest : public stage::testing::StageTest {
   static void ForgetSounds();
   // The strikes of that preset.
   std::vector<Strike> StrikesOf(std::string_view preset) const;
+  // The item among these that a hint strike is anchored at, "" for none.
+  static std::string HintAnchor(const Strike& strike, const std::vector<std::string>& items);
   // The step of the task list that is current.
   static std::string CurrentStep();
 
