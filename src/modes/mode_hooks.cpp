@@ -1,5 +1,6 @@
 #include "modes/mode_hooks.h"
 
+#include "interface/console_dialog.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_zoom_windows.h"
 #include "modes/game_i_spy.h"
@@ -14,6 +15,14 @@ void InstallInterfaceHooks() {
   hooks.initPSpy = [] { gPSpy.Init(); };
   hooks.initMSpy = [] { gMSpy.Init(); };
   hooks.hintWindowSelection = [](std::string_view window) { ui::gWindowManager.HintWindowSelection(window); };
+
+  ui::ConsoleHooks& console = ui::gConsole.hooks;
+  console.searchRunning = [] { return ISpyGame.available || gPSpy.enable || gMSpy.available; };
+  console.skipSearch = [] {
+    if (gPSpy.enable) gPSpy.Skip();
+    ISpyGame.Skip();
+    gMSpy.Skip();
+  };
 }
 
 }  // namespace modes

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "interface/console_dialog.h"
 #include "interface/game_common.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_ingame.h"
@@ -195,15 +196,17 @@ TEST_F(ISpyGameTest, ASearchWithoutWordsStaysUnavailableAndItsStepEndsAtOnce) {
   EXPECT_EQ(CurrentStep(), "after");
 }
 
-TEST_F(ISpyGameTest, SkipCompletesTheSearchAndDropsTheUpdatesStillPending) {
+TEST_F(ISpyGameTest, TheConsolesSkipCompletesTheSearchAndDropsTheUpdatesStillPending) {
   Search({"pen_1", "pen_2", "cup"});
+  ASSERT_TRUE(ui::gConsole.hooks.searchRunning());
   TapItem("pen_1");
-  ISpyGame.Skip();
+  ui::gConsole.hooks.skipSearch();
   PlaySeconds(1.6);
   EXPECT_EQ(ISpyGame.rules().ItemsLeft(), 3);  // the pending update found no word to update
   EXPECT_EQ(CurrentStep(), "find_all_items");  // the pick window is still open
   PlaySeconds(0.6);
   EXPECT_EQ(CurrentStep(), "after");
+  EXPECT_FALSE(ui::gConsole.hooks.searchRunning());
 }
 
 TEST_F(ISpyGameTest, AWordWithoutItsLocalisedNameStopsTheSetUp) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "interface/console_dialog.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
@@ -120,6 +121,7 @@ void SetModesBack() {
   ui::gInventory = ui::Inventory{};
   ui::gWindowManager.Init();
   ui::Hooks() = {};
+  ui::gConsole.hooks = {};
   stage::SwitchSteps() = {};
   tessel::Particles.CleanUp();
   tessel::gSDK::ReleaseFxLibrary();
