@@ -1,6 +1,7 @@
 #pragma once
 
-// What the in-game interface reaches of the stage: the scene switch for the developer console's reloads.
+// What the in-game interface reaches of the layers above it: the scene switch for the developer console's
+// reloads, and the play modes' hooks.
 
 namespace stage {
 
