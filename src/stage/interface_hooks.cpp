@@ -3,12 +3,18 @@
 #include <string>
 
 #include "interface/console_dialog.h"
+#include "interface/interface_hooks.h"
+#include "stage/cutscene.h"
 #include "stage/scene_switch.h"
+#include "stage/scene_tasker.h"
 
 namespace stage {
 
 void InstallInterfaceHooks() {
   ui::gConsole.hooks.reloadScene = [](const std::string& scene) { map(scene); };
+  ui::InterfaceHooks& hooks = ui::Hooks();
+  hooks.initCutscene = [] { gCutscene.Init(); };
+  hooks.clearTasks = [] { gSceneTasker.Init(); };
 }
 
 }  // namespace stage

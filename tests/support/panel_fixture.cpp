@@ -29,40 +29,6 @@
 namespace ui::testing {
 namespace {
 
-constexpr std::string_view kPanelPictures[] = {"prompt_panel",
-                                               "billet",
-                                               "tasklist_background",
-                                               "inventory_background",
-                                               "rim_tasklist",
-                                               "rim_inventory",
-                                               "ring",
-                                               "joy",
-                                               "list_prev_up",
-                                               "list_prev_down",
-                                               "list_prev_over",
-                                               "list_next_up",
-                                               "list_next_down",
-                                               "list_next_over",
-                                               "item_selection",
-                                               "circus_up",
-                                               "circus_down",
-                                               "circus_over",
-                                               "star_empty"};
-
-}  // namespace
-
-void PanelTest::WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side) {
-  WritePicture(path, side * static_cast<int>(frames.size()), side);
-  std::string xml = "<TextureAtlas>";
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    xml += "<SubTexture name='" + frames[i] + "' x='" + std::to_string(side * static_cast<int>(i)) +
-           "' y='0' width='" + std::to_string(side) + "' height='" + std::to_string(side) + "'/>";
-  }
-  std::ofstream(files.resources() / (path + ".xml")) << xml << "</TextureAtlas>";
-}
-
-namespace {
-
 void SetBack() {
   gHint = Hint{};
   gWordListMover = WordListMover{};
@@ -84,15 +50,7 @@ void SetBack() {
 
 PanelTest::PanelTest() {
   SetBack();
-  for (const auto& [folder, side] : {std::pair{std::string(kLightPanelFolder), kLightSide},
-                                     {std::string(kAbandonedPanelFolder), kAbandonedSide}}) {
-    for (std::string_view picture : kPanelPictures) WritePicture(folder + std::string(picture), side, side);
-    WriteAtlas(folder + "hint", {"disabled", "in_use", "ready"}, side);
-  }
-  for (const char* still : {"interface/ingame/spoor_panel", "interface/ingame/word_panel"})
-    WritePicture(still);
-  WriteAtlas("interface/ingame/icons", {"emptyslot", "key"}, 8);
-  WriteAtlas("characters/clown", {"calm", "smile"}, 8);
+  WritePanelPictures(kLightSide, kAbandonedSide);
   tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
                                     {"skip", {"Skip"}},
                                     {"menu", {"Menu"}},

@@ -42,10 +42,6 @@ class PanelTest : public UiTest {
   static constexpr int kLightSide = 10, kAbandonedSide = 12;
 
   std::vector<Strike> strikes;
-
- private:
-  // An atlas picture of square frames side by side, with its frame list.
-  void WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side);
 };
 
 }  // namespace ui::testing
