@@ -3,10 +3,11 @@
 // The click and hover dispatch between the root window's scene hooks and a scene's handlers. A click that
 // no step uses goes on to the item beneath, which is dispatched in its turn.
 //
-// What is here: the pause, the input locks, the names that are never targets (invalid names, proxies, the
-// click blockers "fade_" and the panel's decorations), the prompt catcher and, last, the scene's own
-// handlers. The steps of the panel, the inventory and the play modes, which come between, join as those
-// modules are built.
+// The click chain, first match deciding: the pause, the click lock, the names that are never targets
+// (invalid names, proxies, the click blockers "fade_" and the panel's decorations), the reward dialog, the
+// inventory slots and the tool ring, the held item, the interaction lock, the hint button, the paw-print
+// panel, the zoom windows, the play modes with the photos among them, and last the scene's own handler.
+// The play modes' steps have one place in click_dispatch.cpp, where they join from the modes layer.
 
 #include <functional>
 #include <optional>

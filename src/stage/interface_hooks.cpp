@@ -3,14 +3,20 @@
 #include <string>
 
 #include "interface/console_dialog.h"
+#include "interface/interface_hooks.h"
 #include "modes/mode_hooks.h"
+#include "stage/cutscene.h"
 #include "stage/scene_switch.h"
+#include "stage/scene_tasker.h"
 
 namespace stage {
 
 void InstallInterfaceHooks() {
   modes::InstallInterfaceHooks();
   ui::gConsole.hooks.reloadScene = [](const std::string& scene) { map(scene); };
+  ui::InterfaceHooks& hooks = ui::Hooks();
+  hooks.initCutscene = [] { gCutscene.Init(); };
+  hooks.clearTasks = [] { gSceneTasker.Init(); };
 }
 
 }  // namespace stage
