@@ -1,7 +1,7 @@
 #pragma once
 
 // What the in-game interface reaches of the layers above it: the scene switch for the developer console's
-// reloads, and the play modes' hooks.
+// reloads, the play modes' hooks, and the modes' end before the interface's at every scene end.
 
 namespace stage {
 
