@@ -48,6 +48,7 @@ void PerTypeSearch::Init() {
   pick.Close();
   gfxid.clear();
   ++generation_;
+  keptItems_.clear();
   ui::gInventory.EnableItemListCounters(false);
 }
 
@@ -65,6 +66,12 @@ void PerTypeSearch::AddItems(const std::vector<std::string>& items) {
 }
 
 void PerTypeSearch::Setup() {
+  // Emptied for good, the inventory would lose items that later scenes need.
+  keptItems_.clear();
+  for (const std::string& item : ui::gInventory.items()) {
+    keptItems_.emplace_back(item, ui::gInventory.IsItemToolable(item));
+  }
+  if (const std::string& tool = ui::gInventory.toolItem(); !tool.empty()) keptItems_.emplace_back(tool, true);
   ui::gInventory.Init();
   for (const auto& [kind, progress] : kinds_) ui::gInventory.InsertItem(kind);
   ui::gInventory.Update();
@@ -152,6 +159,9 @@ bool PerTypeSearch::CheckDone() {
 void PerTypeSearch::Finilize() {
   enable = false;
   ui::gInventory.Init();
+  for (const auto& [item, toolable] : keptItems_) ui::gInventory.InsertItem(item, toolable);
+  keptItems_.clear();
+  ui::gInventory.Update();
   ui::gInventory.EnableItemListCounters(false);
 }
 

@@ -39,7 +39,8 @@ class PerTypeSearch {
   // Adds the kind, or replaces it, with nothing found yet.
   void AddItemType(std::string_view kind, int need);
   void AddItems(const std::vector<std::string>& items);
-  // The inventory becomes the kinds, locked, with its counters; the hint button gets Hint.
+  // The inventory becomes the kinds, locked, with its counters; the hint button gets Hint. The player's
+  // own items wait until the search ends.
   void Setup();
   void SetEffect(Effect effect);
   void SetHintEffect(HintEffect effect);
@@ -57,7 +58,8 @@ class PerTypeSearch {
   void Update();
   // True once every kind is complete and the pick window closed; the search is then finished.
   bool CheckDone();
-  // Not enabled; the inventory emptied and unlocked; the counters hidden.
+  // Not enabled; the inventory unlocked and holding the player's items again, the kinds gone; the
+  // counters hidden.
   void Finilize();
   // Marks an object still to find that a kind still wants.
   void Hint();
@@ -81,6 +83,8 @@ class PerTypeSearch {
 
   std::vector<Kind> kinds_;                         // in the order added
   std::map<std::string, bool, std::less<>> items_;  // object -> found
+  // The player's inventory while the kinds stand in its place: each item with its toolable flag.
+  std::vector<std::pair<std::string, bool>> keptItems_;
   Effect effect_;
   HintEffect hintEffect_;
   Sound clickSound_;

@@ -2,7 +2,6 @@
 
 #include "interface/console_dialog.h"
 #include "interface/interface_hooks.h"
-#include "interface/interface_zoom_windows.h"
 #include "modes/game_i_spy.h"
 #include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
@@ -22,6 +21,10 @@ void InstallInterfaceHooks() {
     ISpyGame.Skip();
     gMSpy.Skip();
   };
+}
+
+void EndScene() {
+  if (gPSpy.enable) gPSpy.Finilize();
 }
 
 }  // namespace modes

@@ -1,6 +1,7 @@
 #include "stage/interface_hooks.h"
 
 #include <string>
+#include <utility>
 
 #include "interface/console_dialog.h"
 #include "interface/interface_hooks.h"
@@ -17,6 +18,11 @@ void InstallInterfaceHooks() {
   ui::InterfaceHooks& hooks = ui::Hooks();
   hooks.initCutscene = [] { gCutscene.Init(); };
   hooks.clearTasks = [] { gSceneTasker.Init(); };
+  SceneSwitchSteps& steps = SwitchSteps();
+  steps.postInterface = [previous = std::move(steps.postInterface)] {
+    modes::EndScene();
+    if (previous) previous();
+  };
 }
 
 }  // namespace stage

@@ -33,7 +33,8 @@ class PSpyTest : public testing::ModesTest {
 
   // Tickets, clamps and the lamp; `tickets` of the three tickets are needed.
   void Count(int tickets = 3, std::function<void()> after = {}) {
-    EnterTent({.tasks = CountTasks([tickets, after] {
+    EnterTent({.setup = [this] { ui::gInventory.AddItems(carried); },
+               .tasks = CountTasks([tickets, after] {
                  gPSpy.Init();
                  gPSpy.AddItemType("ticket", tickets);
                  gPSpy.AddItemType("clamp", 2);
@@ -43,6 +44,8 @@ class PSpyTest : public testing::ModesTest {
                  if (after) after();
                })});
   }
+
+  std::vector<std::string> carried;  // the player's inventory at the scene's start
 };
 
 TEST(PSpyKindTest, AnObjectBelongsToTheKindThatIsItsNameOrItsNameUpToAnUnderscore) {
@@ -60,6 +63,7 @@ TEST(PSpyKindTest, AnObjectBelongsToTheKindThatIsItsNameOrItsNameUpToAnUnderscor
 }
 
 TEST_F(PSpyTest, EachPickCountsAtOnceACompleteKindLeavesTheInventoryAndTheSearchEndsTwoSecondsAfterTheLast) {
+  carried = {"valve"};
   Count();
   EXPECT_TRUE(gPSpy.enable);
   EXPECT_THAT(ui::gInventory.items(), ElementsAre("ticket", "clamp", "lamp"));
@@ -92,9 +96,20 @@ TEST_F(PSpyTest, EachPickCountsAtOnceACompleteKindLeavesTheInventoryAndTheSearch
   PlaySeconds(0.3);
   EXPECT_EQ(CurrentStep(), "after");
   EXPECT_FALSE(gPSpy.enable);
-  EXPECT_THAT(ui::gInventory.items(), IsEmpty());
+  // The kinds are gone and the player has the items of before again.
+  EXPECT_THAT(ui::gInventory.items(), ElementsAre("valve"));
   EXPECT_FALSE(ui::gInventory.IsLocked());
   EXPECT_FALSE(ui::gHint.Action());
+}
+
+TEST_F(PSpyTest, LeavingTheSceneDuringTheSearchLeavesThePlayersItemsWithTheWorld) {
+  carried = {"valve", "rope"};
+  Count();
+  TapItem("ticket_1");
+  ASSERT_THAT(ui::gInventory.items(), ElementsAre("ticket", "clamp", "lamp"));
+  EnterYard();
+  EXPECT_FALSE(gPSpy.enable);
+  EXPECT_THAT(ui::gInventory.items(), ElementsAre("valve", "rope"));
 }
 
 TEST_F(PSpyTest, AKindTakesNoMoreThanItNeedsAndTheHintPointsOnlyAtObjectsStillWanted) {

@@ -15,16 +15,18 @@
 #include "modes/game_i_spy.h"
 #include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
-#include "modes/mode_hooks.h"
+#include "stage/interface_hooks.h"
 #include "stage/scene.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_switch.h"
 #include "stage/scene_windows.h"
+#include "state/state_hooks.h"
 #include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
+#include "tessel/display/builders.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 #include "tessel/display/sdk.h"
@@ -110,6 +112,12 @@ class Tent final : public stage::Scene {
   std::vector<std::string> box_, chest_;
 };
 
+class Yard final : public stage::Scene {
+ public:
+  Yard() : Scene({.name = "yard"}) { stage::GameScene(*this, nullptr, ui::InGameInterface("", "", "yard")); }
+  std::unique_ptr<engine::DisplayObject> Create() override { return tessel::Window({.name = "yard_items"}); }
+};
+
 void SetModesBack() {
   ISpyGame.Init();
   gPSpy.Init();
@@ -122,6 +130,7 @@ void SetModesBack() {
   ui::gWindowManager.Init();
   ui::Hooks() = {};
   ui::gConsole.hooks = {};
+  state::Hooks() = {};
   stage::SwitchSteps() = {};
   tessel::Particles.CleanUp();
   tessel::gSDK::ReleaseFxLibrary();
@@ -150,7 +159,8 @@ ModesTest::ModesTest() {
   // The interface starts and ends with every scene, as in the game.
   stage::SwitchSteps().initInterface = ui::InitInterface;
   stage::SwitchSteps().postInterface = ui::PostInterface;
-  InstallInterfaceHooks();
+  stage::InstallInterfaceHooks();
+  ui::InstallInventoryHooks();
 }
 
 ModesTest::~ModesTest() {
@@ -178,6 +188,12 @@ void ModesTest::EnterTent(TentPlan plan) {
   stage::map("tent");
   for (int frame = 0; frame < 60 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
   ASSERT_FALSE(tessel::GetVisible("fade_screen"));
+}
+
+void ModesTest::EnterYard() {
+  stage::RegisterScene("yard", [] { return std::make_unique<Yard>(); });
+  stage::map("yard");
+  PlayFrames(1);
 }
 
 void ModesTest::TapItem(std::string_view item) {

@@ -46,6 +46,8 @@ class ModesTest : public stage::testing::StageTest {
 
   // Enters the tent with the plan and plays until the intro's cover is gone.
   void EnterTent(TentPlan plan);
+  // Enters "yard", a game scene of the same world with nothing in it.
+  void EnterYard();
   // A touch that begins and ends at the item's centre.
   static void TapItem(std::string_view item);
   // A label's text.
