@@ -15,7 +15,6 @@
 #include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
-#include "stage/mode_hooks.h"
 #include "stage/scene_switch.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
@@ -126,7 +125,6 @@ void RunStartup(const StartupOptions& options) {
   state::gUseGroupShift = !ui::game_common::IsDesktop();
   EnterFonts();
   stage::InstallInterfaceHooks();
-  stage::InstallModeHooks();
   BuildRootWindow();
 
   // A development run shows the resource monitor in the screen's top-left corner; a press on it opens

@@ -7,8 +7,8 @@
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_zoom_windows.h"
+#include "modes/hint_target.h"
 #include "tessel/audio/audio_system.h"
-#include "tessel/base/extends_table.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
@@ -237,31 +237,13 @@ bool Quest::OnMouseLeave(std::string_view item) {
   return true;
 }
 
-std::vector<std::string> Quest::HintCandidates(std::string_view window) const {
-  const std::vector<std::string> inside =
-      window.empty() ? std::vector<std::string>{} : ui::gWindowManager.GetWindowItems(window);
+void Quest::Hint() {
   std::vector<std::string> candidates;
   for (const auto& [item, record] : items_) {
-    if (record.picked) continue;
-    if (!window.empty() && std::ranges::find(inside, item) == inside.end()) continue;
-    candidates.push_back(item);
+    if (!record.picked) candidates.push_back(item);
   }
-  return candidates;
-}
-
-void Quest::Hint() {
-  std::string open = ui::gWindowManager.GetActiveWindow();
-  std::vector<std::string> candidates = HintCandidates(open);
-  if (!open.empty() && candidates.empty()) {
-    // Nothing to find in the open close-up: close it and look in the whole scene.
-    ui::gWindowManager.CloseActiveWindow();
-    open.clear();
-    candidates = HintCandidates(open);
-  }
-  const std::optional<std::string> target = tessel::table::random(candidates);
-  if (!target || !hinteffect_) return;
-  const std::string window = open.empty() ? ui::gWindowManager.GetItemWindow(*target) : std::string();
-  gfxid_ = hinteffect_(*target, window);
+  const std::optional<HintTarget> target = ChooseHintTarget(candidates);
+  if (target && hinteffect_) gfxid_ = hinteffect_(target->item, target->window);
 }
 
 void Quest::RemoveHint() {

@@ -100,7 +100,6 @@ class Quest {
   QuestItem* FindItem(std::string_view item);
   // Hover on for the item and its target, the target's frame hidden, one sparkle over the target.
   void ArmRelation(std::string_view item, const std::string& target);
-  std::vector<std::string> HintCandidates(std::string_view window) const;
 
   std::map<std::string, QuestItem, std::less<>> items_;
   std::map<std::string, std::string, std::less<>> relations_;  // target -> its sparkle, "" until struck

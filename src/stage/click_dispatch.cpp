@@ -12,7 +12,10 @@
 #include "interface/interface_prompting.h"
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_zoom_windows.h"
+#include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
 #include "modes/game_obstacle.h"
+#include "modes/game_p_spy.h"
 #include "modes/game_passage.h"
 #include "modes/game_quest.h"
 #include "modes/game_spoor.h"
@@ -28,68 +31,96 @@ namespace {
 constexpr std::array<std::string_view, 6> kPassThrough = {
     "inventory_cursor", "item_selection", "tool_icon", "rim_tasklist", "rim_inventory", "inventory_hint"};
 
-// The panel's backgrounds, which neither reach the scene nor close an open close-up.
+// The panel's backgrounds: with a zoom window open, a click on them neither reaches the scene nor closes
+// the window.
 constexpr std::array<std::string_view, 3> kPanelBackgrounds = {"joy_icon", "inventory_background",
                                                                "tasklist_background"};
-
-bool OneOf(std::string_view item, const auto& names) {
-  return std::ranges::find(names, item) != names.end();
-}
 
 bool IsHintButton(std::string_view item) {
   return item == "hint_button" || item == "billet_hint";
 }
 
-// The scene hears of every change of the tool slot, with the new tool ("" when it was taken off).
-bool ToolChanged(const UseHandler& sceneUse) {
+bool OneOf(std::string_view item, const auto& names) {
+  return std::ranges::find(names, item) != names.end();
+}
+
+// A change of the tool slot is a use of the new tool alone: "" when it was taken off.
+bool UseTool(const UseHandler& sceneUse) {
   return sceneUse(ui::gInventory.toolItem(), std::nullopt);
 }
 
-bool SlotClick(std::string_view item, const UseHandler& sceneUse) {
-  const bool held = !ui::gInventory.itemUsable().empty();
-  const std::optional<bool> result = ui::gInventory.OnSlotClick(item);
-  // A toolable item just taken goes into the tool slot; with nothing in hand the tool comes back.
-  if (!held && ui::gInventory.ToolItem() && sceneUse) return ToolChanged(sceneUse);
-  return result.value_or(false);
-}
+// The play modes' part of the dispatch.
+namespace play_modes {
 
-bool ToolRingClick(const UseHandler& sceneUse) {
-  if (ui::gInventory.ToolItem() && sceneUse) return ToolChanged(sceneUse);
-  return true;
+// A hint used while a search runs is kept in the game state (it costs the scene's achievement).
+void NoteHintUse() {}
+// The open zoom window changed: the searches' and the quest items' current hints no longer apply.
+void RemoveHints() {
+  modes::ISpyGame.RemoveHint();
+  modes::gPSpy.RemoveHint();
+  modes::gMSpy.RemoveHint();
+  modes::gQuest.RemoveHint();
 }
-
-// With an item in hand, every click that is not for the panel is a use of that item.
-bool HeldItemClick(std::string_view item, const UseHandler& sceneUse) {
-  if (!sceneUse || item == "joy_icon") return false;
-  if (item == "inventory_background") {
-    ui::gInventory.DropItem();
-    return true;
-  }
-  const std::string held = ui::gInventory.itemUsable();
-  return sceneUse(held, item);
-}
-
-bool ZoomWindowClick(std::string_view item) {
-  const std::string before = ui::gWindowManager.GetActiveWindow();
-  if (!ui::gWindowManager.OnMouseClick(item)) return false;
-  // A hint that pointed into the scene or into the old close-up points nowhere now.
-  if (ui::gWindowManager.GetActiveWindow() != before) modes::gQuest.RemoveHint();
-  return true;
-}
-
-bool PlayModeClick(std::string_view item) {
+// Switchers, paw prints, quest items and passages, in this order; true when one used the click.
+bool ClickBeforePhotos(std::string_view item) {
   return modes::gSwitcher.ItemClick(item) || modes::gSpoor.Click(item) || modes::gQuest.ItemClick(item) ||
-         modes::gPassage.OnMouseClick(item) || ui::gPhotos.OnMouseClick(item) ||
-         modes::gObstacle.OnMouseClick(item, ui::game_common::IsDesktop());
+         modes::gPassage.OnMouseClick(item);
+}
+// Obstacles, which take a tap only on touch builds.
+bool ClickAfterPhotos(std::string_view item) {
+  return modes::gObstacle.OnMouseClick(item, ui::game_common::IsDesktop());
+}
+// The quest items' hover, with the zoom windows'.
+void Hover(std::string_view item, bool /*held*/, bool entering) {
+  if (entering) {
+    modes::gQuest.OnMouseEnter(item);
+  } else {
+    modes::gQuest.OnMouseLeave(item);
+  }
+}
+// Passages and obstacles, only while no zoom window is open, before the photo's hover.
+void HoverOutsideWindows(std::string_view item, bool held, bool entering) {
+  if (entering) {
+    modes::gPassage.OnMouseEnter(item, held);
+    modes::gObstacle.OnMouseEnter(item);
+  } else {
+    modes::gPassage.OnMouseLeave(item, held);
+    modes::gObstacle.OnMouseLeave(item);
+  }
 }
 
-bool Held() {
-  return !ui::gInventory.itemUsable().empty();
+}  // namespace play_modes
+
+// What the interface and the play modes make of the pointer entering or leaving an item, after the
+// scene's own handler has passed it on.
+void DispatchHover(std::string_view item, bool entering) {
+  if (entering) {
+    ui::gInventory.MouseEnter(item);
+  } else {
+    ui::gInventory.MouseLeave(item);
+  }
+  if (ui::gEventInteractionLock) return;
+  ui::gHint.Highlight(item, entering);
+  const bool held = !ui::gInventory.itemUsable().empty();
+  if (entering) {
+    ui::gWindowManager.OnMouseEnter(item);
+  } else {
+    ui::gWindowManager.OnMouseLeave(item);
+  }
+  play_modes::Hover(item, held, entering);
+  if (!ui::gWindowManager.GetActiveWindow().empty()) return;
+  play_modes::HoverOutsideWindows(item, held, entering);
+  if (entering) {
+    ui::gPhotos.OnMouseEnter(item);
+  } else {
+    ui::gPhotos.OnMouseLeave(item);
+  }
 }
 
 }  // namespace
 
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, const UseHandler& sceneUse) {
+  using ui::gInventory;
   if (tessel::IsGamePaused()) return false;
   if (ui::gClickListenLock) return gSceneTasker.ProcessClick(item);
   if (!tessel::IsValidItemName(item)) return false;
@@ -101,12 +132,34 @@ bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, co
   if (item.starts_with("fade_")) return true;
   if (OneOf(item, kPassThrough)) return false;
   if (ui::gUsefulItem.ItemClick(item)) return true;
-  if (ui::Inventory::IsSlotName(item)) return SlotClick(item, sceneUse);
-  if (item == "character_ring") return ToolRingClick(sceneUse);
-  if (Held() && !IsHintButton(item)) return HeldItemClick(item, sceneUse);
+
+  if (ui::Inventory::IsSlotName(item)) {
+    const bool held = !gInventory.itemUsable().empty();
+    const std::optional<bool> result = gInventory.OnSlotClick(item);
+    // A refused click (the strip locked or under the word list) must not move the tool either.
+    if (result.has_value() && !*result) return false;
+    if (!held && gInventory.ToolItem() && sceneUse) return UseTool(sceneUse);
+    return result.value_or(false);
+  }
+  if (item == "character_ring") {
+    if (gInventory.ToolItem() && sceneUse) return UseTool(sceneUse);
+    return true;
+  }
+  // With an item in hand every other click, zoom windows included, is a use of that item; only the hint
+  // stays at hand.
+  if (const std::string held = gInventory.itemUsable(); !held.empty() && !IsHintButton(item)) {
+    if (!sceneUse) return false;
+    if (item == "joy_icon") return false;  // the tool ring beneath takes it
+    if (item == "inventory_background") {
+      gInventory.DropItem();
+      return true;
+    }
+    return sceneUse(held, item);
+  }
+
   if (ui::gEventInteractionLock) return gSceneTasker.ProcessClick(item);
   if (IsHintButton(item)) {
-    // Used or recharging, the button takes the click. The searches record a use of theirs here.
+    if (ui::gHint.IsAvailable()) play_modes::NoteHintUse();
     ui::gHint.Click();
     return true;
   }
@@ -114,9 +167,16 @@ bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, co
     ui::gPrompting.Show("spoors");
     return true;
   }
-  if (!ui::gWindowManager.GetActiveWindow().empty() && OneOf(item, kPanelBackgrounds)) return true;
-  if (ZoomWindowClick(item)) return true;
-  if (PlayModeClick(item)) return true;
+  const std::string openBefore = ui::gWindowManager.GetActiveWindow();
+  if (!openBefore.empty() && OneOf(item, kPanelBackgrounds)) return true;
+  if (ui::gWindowManager.OnMouseClick(item)) {
+    if (ui::gWindowManager.GetActiveWindow() != openBefore) play_modes::RemoveHints();
+    return true;
+  }
+  if (play_modes::ClickBeforePhotos(item) || ui::gPhotos.OnMouseClick(item) ||
+      play_modes::ClickAfterPhotos(item)) {
+    return true;
+  }
   return sceneClick ? sceneClick(item) : false;
 }
 
@@ -128,34 +188,14 @@ void ProcessMouseUp(std::string_view item, const ReleaseHandler& sceneUp) {
 bool ProcessMouseEnter(std::string_view item, const HoverHandler& sceneHandler) {
   if (ui::gEventListenLock) return false;
   if (sceneHandler && sceneHandler(item)) return true;
-  ui::gInventory.MouseEnter(item);
-  if (ui::gEventInteractionLock) return false;
-  ui::gHint.Highlight(item, true);
-  const bool held = Held();
-  ui::gWindowManager.OnMouseEnter(item);
-  modes::gQuest.OnMouseEnter(item);
-  if (ui::gWindowManager.GetActiveWindow().empty()) {
-    modes::gPassage.OnMouseEnter(item, held);
-    modes::gObstacle.OnMouseEnter(item);
-    ui::gPhotos.OnMouseEnter(item);
-  }
+  DispatchHover(item, true);
   return false;
 }
 
 bool ProcessMouseLeave(std::string_view item, const HoverHandler& sceneHandler) {
   if (ui::gEventListenLock) return false;
   if (sceneHandler && sceneHandler(item)) return true;
-  ui::gInventory.MouseLeave(item);
-  if (ui::gEventInteractionLock) return false;
-  ui::gHint.Highlight(item, false);
-  const bool held = Held();
-  ui::gWindowManager.OnMouseLeave(item);
-  modes::gQuest.OnMouseLeave(item);
-  if (ui::gWindowManager.GetActiveWindow().empty()) {
-    modes::gPassage.OnMouseLeave(item, held);
-    modes::gObstacle.OnMouseLeave(item);
-    ui::gPhotos.OnMouseLeave(item);
-  }
+  DispatchHover(item, false);
   return false;
 }
 

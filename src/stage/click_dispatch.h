@@ -3,11 +3,11 @@
 // The click and hover dispatch between the root window's scene hooks and a scene's handlers. A click that
 // no step uses goes on to the item beneath, which is dispatched in its turn.
 //
-// The order, the first step that decides winning: the pause, the click lock, the names that are never
-// targets (invalid names, proxies, the click blockers "fade_", the panel's decorations) with the prompt
-// catcher, the reward dialog, the inventory slots, the tool ring, the item in hand, the interaction lock,
-// the hint button, the paw-print panel, the zoom windows, the play modes (switchers, paw prints, quest
-// items, passages, photos, obstacles) and last the scene's own handlers.
+// The click chain, first match deciding: the pause, the click lock, the names that are never targets
+// (invalid names, proxies, the click blockers "fade_" and the panel's decorations), the reward dialog, the
+// inventory slots and the tool ring, the held item, the interaction lock, the hint button, the paw-print
+// panel, the zoom windows, the play modes (switchers, paw prints, quest items, passages, the photos,
+// obstacles), and last the scene's own handler.
 
 #include <functional>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "interface/game_common.h"
+#include "interface/interface_ingame.h"
 #include "stage/click_dispatch.h"
 #include "stage/cutscene.h"
 #include "stage/cutscene_interface.h"
@@ -12,17 +13,6 @@
 
 namespace stage {
 namespace {
-
-// The in-game panel over a game scene (InGameInterface, from the scene's reward item, its character and
-// its name). The panel is not built yet, so game scenes have none until it is; this is where it goes.
-std::unique_ptr<engine::DisplayObject> InGameInterface(const Scene& /*scene*/) {
-  return nullptr;
-}
-
-// An invisible layer over the whole content that takes no touches: effects struck into it lie at its depth.
-std::unique_ptr<engine::DisplayObject> ProxyLayer(const std::string& name) {
-  return tessel::GameItem({.name = name, .proxy = true, .w = tessel::kMax, .h = tessel::kMax});
-}
 
 void InsertIntoStage(std::unique_ptr<engine::DisplayObject> root) {
   if (root) engine::Stage().Insert(std::move(root));
@@ -33,16 +23,17 @@ void InsertIntoStage(std::unique_ptr<engine::DisplayObject> root) {
 void GameScene(Scene& scene, std::unique_ptr<engine::DisplayObject> inner,
                std::unique_ptr<engine::DisplayObject> overlay) {
   using tessel::kMax;
-  auto picture =
-      tessel::Window({.name = "gamescene",
-                      .x = 0,
-                      .y = 0,
-                      .w = kMax,
-                      .h = kMax,
-                      .children = {scene.Create(), std::move(inner), ProxyLayer("proxy_interface")}});
-  InsertIntoStage(
-      tessel::Window({.name = tessel::gSceneName,
-                      .children = {std::move(picture), std::move(overlay), InGameInterface(scene)}}));
+  auto picture = tessel::Window(
+      {.name = "gamescene",
+       .x = 0,
+       .y = 0,
+       .w = kMax,
+       .h = kMax,
+       .children = {scene.Create(), std::move(inner), ui::InGameProxyLayer("proxy_interface")}});
+  InsertIntoStage(tessel::Window(
+      {.name = tessel::gSceneName,
+       .children = {std::move(picture), std::move(overlay),
+                    ui::InGameInterface(scene.usefulitem, scene.character, tessel::gSceneName)}}));
 
   scene.OnSceneMouseClick = [&scene] {
     const std::string item = tessel::gGameWindow.OnClick;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "interface/game_effects.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 
 namespace modes {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using Place = std::pair<float, float>;
 
 // The hat lies on the trousers; a pick of the trousers, as a search makes one, lets it fall.
-class GravityTest : public testing::ModesTest {
+class GravityTest : public testing::WorkshopTest {
  protected:
   void EnterWithHat(bool armed) {
     Enter({.init =

@@ -9,7 +9,7 @@
 #include "interface/game_common_characters.h"
 #include "interface/input_locks.h"
 #include "stage/scene_tasker.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
 
@@ -41,7 +41,7 @@ stage::TaskRecord ConversationTask(std::string talk) {
 }
 
 // The usher welcomes the player: a long line in two-byte letters, then a short one.
-class InteractionTest : public testing::ModesTest {
+class InteractionTest : public testing::WorkshopTest {
  protected:
   InteractionTest() {
     auto& strings = tessel::gSDK::StringTable;

@@ -8,7 +8,7 @@
 
 #include "interface/interface_cursor.h"
 #include "modes/game_jigsaw_carry.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/display/item_ops.h"
 
 namespace modes {
@@ -41,7 +41,7 @@ TEST(JigSawBoardTest, ThePuzzleIsDoneOnceEveryPieceIsPlaced) {
 }
 
 // Two mirror shards, scattered when the scene starts; a click takes one or puts it down.
-class JigSawTest : public testing::ModesTest {
+class JigSawTest : public testing::WorkshopTest {
  protected:
   JigSawTest() {
     Enter({.init =

@@ -7,7 +7,7 @@
 
 #include "interface/interface_prompting.h"
 #include "modes/game_quest.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
 
@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The bush in front of the coin; on touch builds the quest items' prompt also speaks of it.
-class ObstacleTest : public testing::ModesTest {
+class ObstacleTest : public testing::WorkshopTest {
  protected:
   void EnterWithBush() {
     tessel::gSDK::StringTable["prompt_bush"] = {"Something glints behind the leaves."};

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "interface/input_locks.h"
 #include "interface/interface_cursor.h"
 #include "interface/interface_inventory.h"
 #include "state/scene_flags.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
@@ -23,7 +24,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Two passages, both registered closed: to the abandoned hall and to the pantry.
-class PassageTest : public testing::ModesTest {
+class PassageTest : public testing::WorkshopTest {
  protected:
   void EnterWithPassages(PassageOptions hall = {}, PassageOptions pantry = {}, bool abandoned = false) {
     Enter({.init =
@@ -126,6 +127,20 @@ TEST_F(PassageTest, TheCursorTellsOfAnOpenPassageOnlyWithAnEmptyHand) {
   HoverItem("passage_hall_ab");
   EXPECT_EQ(ui::gCursor.Get(), ui::gCursor.type.DEFAULT);
   EXPECT_FALSE(tessel::GetVisible("hint_passage_hall_ab"));
+}
+
+TEST_F(PassageTest, AnOpenPassageIsNoWayOutWithAnItemInHandOrDuringAConversation) {
+  EnterWithPassages({.open = true});
+  ui::gInventory.AddItem("pliers");
+  TapSlot(1);
+  TapItem("passage_hall_ab");  // in hand, a click on the passage is a use of the item
+  EXPECT_THAT(uses, ::testing::Contains(testing::SceneUse{"pliers", "passage_hall_ab"}));
+  ui::gInventory.DropItem();
+  ui::EventInteractionLock(true);
+  TapItem("passage_hall_ab");
+  PlaySeconds(3);
+  EXPECT_EQ(tessel::gSceneName, "workshop");
+  EXPECT_THAT(clicks, IsEmpty());
 }
 
 TEST_F(PassageTest, TheHighlightAndTheHintStrikeTheirEffectsOverThePassage) {

@@ -10,7 +10,7 @@
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_zoom_windows.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
@@ -24,7 +24,7 @@ using ::testing::IsEmpty;
 using testing::SceneUse;
 
 // The pliers mend the broken wire; the gloves are a tool; the key lies in the drawer's close-up.
-class QuestTest : public testing::ModesTest {
+class QuestTest : public testing::WorkshopTest {
  protected:
   QuestTest() {
     tessel::gSDK::StringTable["prompt_wire_breakage"] = {"It sparks."};

@@ -12,7 +12,7 @@
 #include "state/game_achievements.h"
 #include "state/game_state.h"
 #include "state/state_hooks.h"
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
@@ -41,7 +41,7 @@ class Reports final : public state::AchievementService {
   std::vector<Report>& reports_;
 };
 
-class SpoorTest : public testing::ModesTest {
+class SpoorTest : public testing::WorkshopTest {
  protected:
   SpoorTest() {
     tessel::gSDK::StringTable["prompt_spoors"] = {"The tiger's paw prints."};

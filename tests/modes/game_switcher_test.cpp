@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/modes_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/display/item_ops.h"
 
 namespace modes {
@@ -12,7 +12,7 @@ namespace {
 using ::testing::IsEmpty;
 
 // The oven, closed, or open with its tray inside.
-class SwitcherTest : public testing::ModesTest {
+class SwitcherTest : public testing::WorkshopTest {
  protected:
   SwitcherTest() {
     Enter({.init = [] {

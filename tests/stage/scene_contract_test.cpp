@@ -113,9 +113,9 @@ class SceneContractTest : public testing::StageTest {
   }
 };
 
-TEST_F(SceneContractTest, AGameScenesRootWindowHoldsThePictureTheInnerWindowTheAnchorAndTheOverlay) {
+TEST_F(SceneContractTest, AGameScenesRootWindowHoldsThePictureTheInnerWindowTheAnchorTheOverlayAndThePanel) {
   Enter({.inner = true, .overlay = true});
-  EXPECT_THAT(ChildNames("hall"), ElementsAre("gamescene", "hall_overlay"));
+  EXPECT_THAT(ChildNames("hall"), ElementsAre("gamescene", "hall_overlay", "ingame_interface"));
   const std::vector<std::string> picture = ChildNames("gamescene");
   ASSERT_EQ(picture.size(), 3u);
   EXPECT_EQ(ChildNames(picture[0]).front(), "background");  // the window of the scene's items
@@ -138,9 +138,11 @@ TEST_F(SceneContractTest, AGameScenesRootWindowHoldsThePictureTheInnerWindowTheA
 TEST_F(SceneContractTest, TouchesReachTheScenesHandlersAndItsTasksThroughTheDispatch) {
   Enter();
   PlaySeconds(2);  // the intro's cover is gone
-  // The step does not use the click, so the touch goes on to the picture beneath the clock.
+  // The step does not use the click, so the touch goes on to the picture beneath the clock. The panel's
+  // prompt catcher over the scene passes clicks on before the scene hears of them, but not releases.
   Tap(110, 205);
-  EXPECT_THAT(events, ElementsAre("click clock", "click background", "up clock", "up background"));
+  EXPECT_THAT(events, ElementsAre("click clock", "click background", "up proxy_prompting", "up clock",
+                                  "up background"));
   EXPECT_TRUE(gSceneTasker.clicked);
 
   // Hover goes to the scene's handler for items that take part in it.
@@ -154,7 +156,7 @@ TEST_F(SceneContractTest, TouchesReachTheScenesHandlersAndItsTasksThroughTheDisp
   gSceneTasker.clicked = false;
   tessel::PauseGame(true);
   Tap(110, 205);
-  EXPECT_THAT(events, ElementsAre("up clock", "up background"));
+  EXPECT_THAT(events, ElementsAre("up proxy_prompting", "up clock", "up background"));
   EXPECT_FALSE(gSceneTasker.clicked);
   tessel::PauseGame(false);
 
@@ -165,7 +167,7 @@ TEST_F(SceneContractTest, TouchesReachTheScenesHandlersAndItsTasksThroughTheDisp
   Tap(110, 205);
   tessel::gSDK::DispatchPointerMove({300, 250});
   tessel::gSDK::DispatchPointerMove({112, 206});
-  EXPECT_THAT(events, ElementsAre("up clock", "up background"));
+  EXPECT_THAT(events, ElementsAre("up proxy_prompting", "up clock", "up background"));
   EXPECT_TRUE(gSceneTasker.clicked);
 }
 

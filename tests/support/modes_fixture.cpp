@@ -1,338 +1,245 @@
 #include "support/modes_fixture.h"
 
-#include <filesystem>
 #include <memory>
 #include <utility>
 
-#include "gfx/preset_library.h"
-#include "interface/game_common.h"
-#include "interface/ingame_layout.h"
-#include "interface/input_locks.h"
-#include "interface/interface_cursor.h"
+#include "interface/console_dialog.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_lifecycle.h"
-#include "interface/interface_photos.h"
-#include "interface/interface_prompting.h"
-#include "interface/interface_usable.h"
-#include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
-#include "interface/inventory_panel.h"
-#include "modes/game_gravity.h"
-#include "modes/game_interaction.h"
-#include "modes/game_jigsaw.h"
-#include "modes/game_obstacle.h"
-#include "modes/game_passage.h"
-#include "modes/game_quest.h"
-#include "modes/game_spoor.h"
-#include "modes/game_switcher.h"
-#include "stage/mode_hooks.h"
+#include "modes/game_contour.h"
+#include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
+#include "modes/game_p_spy.h"
+#include "stage/interface_hooks.h"
 #include "stage/scene.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_switch.h"
-#include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
-#include "state/game_saveload.h"
-#include "state/scene_flags.h"
 #include "state/state_hooks.h"
+#include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
+#include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
-#include "tessel/display/sdk_listeners.h"
-#include "tessel/display/text_item.h"
-#include "tessel/display/text_item_fonts.h"
-#include "tessel/motion/item_helpers.h"
+#include "tessel/display/sdk.h"
+#include "tessel/particles/particles.h"
 
 namespace modes::testing {
 namespace {
 
-struct LayoutItem {
-  std::string_view name;
-  int x, y, w, h;
+struct Placed {
+  std::string name;
+  int x, y;
+  int side = 10;
 };
 
-constexpr LayoutItem kLayout[] = {
-    {"background", 0, 0, 800, 600},
-    {"pliers_shadow", 102, 402, 20, 20},
-    {"pliers", 100, 400, 20, 20},
-    {"gloves", 150, 400, 20, 20},
-    {"wire_breakage", 300, 380, 60, 40},
-    {"wire_breakage_selection", 295, 375, 70, 50},
-    {"coin", 440, 230, 10, 10},
-    {"bush_1", 400, 200, 100, 80},
-    {"oven_1", 100, 100, 60, 60},
-    {"oven_door_1_opened", 100, 100, 60, 60},
-    {"tray_1", 110, 130, 20, 10},
-    {"passage_hall_ab", 600, 120, 80, 120},
-    {"hint_passage_hall_ab", 600, 120, 80, 120},
-    {"passage_pantry", 700, 120, 80, 120},
-    {"hint_passage_pantry", 700, 120, 80, 120},
-    {"spoor_1", 20, 550, 16, 16},
-    {"spoor_2", 60, 550, 16, 16},
-    {"trousers", 500, 500, 40, 30},
-    {"hat_5_shadow", 512, 482, 20, 10},
-    {"hat_5", 510, 480, 20, 10},
-    {"shard_1", 300, 500, 30, 30},
-    {"shard_2", 350, 500, 30, 30},
-    {"drawer", 650, 450, 60, 40},
-    {"drawer_selection", 645, 445, 70, 50},
-};
+const std::vector<Placed> kMainItems = {{"background", 0, 0},
+                                        {"pen_1", 20, 20},
+                                        {"pen_2", 40, 20},
+                                        {"pen_3", 60, 20},
+                                        {"cup", 20, 60},
+                                        {"hat_1", 40, 60},
+                                        {"hat_2", 60, 60},
+                                        {"key", 80, 60},
+                                        {"lamp", 100, 60},
+                                        {"bell", 120, 60},
+                                        {"ball_2", 20, 100},
+                                        {"ticket_1", 20, 140},
+                                        {"ticket_2", 40, 140},
+                                        {"ticket_3", 60, 140},
+                                        {"clamp_1", 20, 180},
+                                        {"clamp_2", 40, 180},
+                                        {"bowl_contour", 300, 100},
+                                        {"bowl", 300, 100},
+                                        {"mitten_contour", 330, 100},
+                                        {"mitten", 330, 100},
+                                        {"box", 200, 20, 20},
+                                        {"box_selection", 200, 20, 20},
+                                        {"chest", 240, 20, 20},
+                                        {"chest_selection", 240, 20, 20}};
 
-constexpr LayoutItem kDrawer[] = {
-    {"drawer_inside", 200, 150, 400, 300},
-    {"drawer_key", 420, 280, 20, 20},
-};
-
-constexpr std::string_view kPanelPictures[] = {"prompt_panel",
-                                               "billet",
-                                               "tasklist_background",
-                                               "rim_tasklist",
-                                               "rim_inventory",
-                                               "ring",
-                                               "joy",
-                                               "list_prev_up",
-                                               "list_prev_down",
-                                               "list_prev_over",
-                                               "list_next_up",
-                                               "list_next_down",
-                                               "list_next_over",
-                                               "item_selection",
-                                               "circus_up",
-                                               "circus_down",
-                                               "circus_over",
-                                               "star_empty",
-                                               "inventory_background"};
-// Items with an icon of their own in the inventory's atlas.
-constexpr std::string_view kIconItems[] = {"emptyslot", "pliers", "gloves", "drawer_key"};
-
-std::string Layout(const auto& items) {
-  std::string xml = "<layout><items>\n";
-  for (const LayoutItem& item : items) {
-    xml += "<item name=\"" + std::string(item.name) + "\" x=\"" + std::to_string(item.x) + "\" y=\"" +
-           std::to_string(item.y) + "\"/>\n";
+std::string Layout(const std::vector<Placed>& items) {
+  std::string xml = "<layout><items>";
+  for (const Placed& item : items) {
+    xml += "<item name=\"" + item.name + "\" x=\"" + std::to_string(item.x) + "\" y=\"" +
+           std::to_string(item.y) + "\"/>";
   }
-  return xml + "</items></layout>\n";
+  return xml + "</items></layout>";
 }
 
-std::string Atlas(std::string_view image, int frames, int size) {
-  std::string xml = "<TextureAtlas imagePath=\"" + std::string(image) + ".png\">\n";
-  for (int i = 0; i < frames; ++i) {
-    xml += "<SubTexture name=\"f" + std::to_string(i + 1) + "\" x=\"" + std::to_string(size * i) +
-           "\" y=\"0\" width=\"" + std::to_string(size) + "\" height=\"" + std::to_string(size) + "\"/>\n";
-  }
-  return xml + "</TextureAtlas>\n";
-}
+TentPlan gPlan;
 
-std::string IconAtlas() {
-  std::string xml = "<TextureAtlas imagePath=\"icons.png\">\n";
-  int i = 0;
-  for (std::string_view item : kIconItems) {
-    xml += "<SubTexture name=\"" + std::string(item) + "\" x=\"" + std::to_string(64 * i++) +
-           "\" y=\"0\" width=\"64\" height=\"64\"/>\n";
-  }
-  return xml + "</TextureAtlas>\n";
-}
-
-class Workshop final : public stage::Scene {
+class Tent final : public stage::Scene {
  public:
-  Workshop(WorkshopScript script, std::vector<std::string>& clicks, std::vector<SceneUse>& uses)
-      : Scene({.name = "workshop", .abandoned = script.abandoned}),
-        script_(std::move(script)),
-        clicks_(clicks),
-        uses_(uses) {
-    character = script_.character;
-    // The panel over the scene, until the scene's root window builds it itself.
-    stage::GameScene(*this, nullptr, ui::InGameInterface(usefulitem, character, tessel::gSceneName));
-  }
+  Tent() : Scene({.name = "tent"}) { stage::GameScene(*this, nullptr, ui::InGameInterface("", "", "tent")); }
 
   std::unique_ptr<engine::DisplayObject> Create() override {
     stage::BeginSceneItems();
     stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    stage::AddSceneGroup(tessel::gScriptPath, "drawer", drawer_);
+    stage::AddSceneGroup(tessel::gScriptPath, "box", box_);
+    stage::AddSceneGroup(tessel::gScriptPath, "chest", chest_);
     return stage::EndSceneItems();
   }
 
   void InitScene() override {
-    ui::gWindowManager.AddWindow("drawer", drawer_);
+    ui::gWindowManager.Init();
+    ui::gWindowManager.AddWindow("box", box_);
+    ui::gWindowManager.AddWindow("chest", chest_);
     ui::gWindowManager.Setup();
-    if (script_.init) script_.init();
+    if (gPlan.setup) gPlan.setup();
+    stage::gSceneTasker.Init();
+    stage::gSceneTasker.AddTasks(gPlan.tasks);
+    stage::gSceneTasker.Setup();
   }
 
-  void ProcessScene() override {
-    if (script_.process) script_.process();
-    stage::gSceneTasker.Process();
-  }
+  void ProcessScene() override { stage::gSceneTasker.Process(); }
 
-  bool OnMouseClick(std::string_view item) override {
-    clicks_.emplace_back(item);
-    if (script_.click && script_.click(item)) return true;
-    return stage::gSceneTasker.ProcessClick(item);
-  }
+  bool OnMouseClick(std::string_view item) override { return stage::gSceneTasker.ProcessClick(item); }
 
   bool OnUse(std::string_view used, std::optional<std::string_view> target) override {
-    uses_.push_back({std::string(used), target ? std::optional<std::string>(*target) : std::nullopt});
-    return script_.use ? script_.use(used, target) : false;
+    return gPlan.onUse && gPlan.onUse(used, target);
   }
 
  private:
-  WorkshopScript script_;
-  std::vector<std::string>& clicks_;
-  std::vector<SceneUse>& uses_;
-  std::vector<std::string> drawer_;
+  std::vector<std::string> box_, chest_;
 };
 
-// Where a passage leads: an empty scene.
-class Elsewhere final : public stage::Scene {
+class Yard final : public stage::Scene {
  public:
-  explicit Elsewhere(std::string name) : Scene({.name = std::move(name)}) {
-    stage::GameScene(*this, nullptr, ui::InGameInterface("", "", tessel::gSceneName));
-  }
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    return tessel::Window({.name = tessel::gSceneName + "_items"});
-  }
+  Yard() : Scene({.name = "yard"}) { stage::GameScene(*this, nullptr, ui::InGameInterface("", "", "yard")); }
+  std::unique_ptr<engine::DisplayObject> Create() override { return tessel::Window({.name = "yard_items"}); }
 };
 
-void ResetModes() {
-  gQuest = Quest{};
-  gPassage = Passage{};
-  gSwitcher = Switcher{};
-  gObstacle = Obstacle{};
-  gGravity = Gravity{};
-  gJigSawGame = JigSawGame{};
-  gSpoor = Spoor{};
-  gInteraction = Interaction{};
-  ui::gInventory = ui::Inventory{};
-  ui::gWindowManager = ui::WindowManager{};
-  ui::gUsable = ui::Usable{};
-  ui::gPhotos = ui::Photos{};
-  ui::gUsefulItem = ui::UsefulItem{};
-  ui::gPrompting = ui::Prompting{};
+void SetModesBack() {
+  ISpyGame.Init();
+  gPSpy.Init();
+  gMSpy.Init();
+  gContour.Init();
   ui::gHint = ui::Hint{};
   ui::gWordListMover = ui::WordListMover{};
   ui::gShowInventory = true;
-  stage::SwitchSteps() = {};
+  ui::gInventory = ui::Inventory{};
+  ui::gWindowManager.Init();
   ui::Hooks() = {};
+  ui::gConsole.hooks = {};
   state::Hooks() = {};
+  stage::SwitchSteps() = {};
+  tessel::Particles.CleanUp();
+  tessel::gSDK::ReleaseFxLibrary();
+  gPlan = {};
 }
 
 }  // namespace
 
 ModesTest::ModesTest() {
-  files.AddResource("scenes/workshop/layout.xml", Layout(kLayout));
-  files.AddResource("scenes/workshop/drawer.xml", Layout(kDrawer));
-  for (const LayoutItem& item : kLayout) {
-    WritePicture("scenes/workshop/main/" + std::string(item.name), item.w, item.h);
+  SetModesBack();
+  WriteTent();
+  ui::testing::WritePanelResources(files);
+  ui::testing::AddPanelStrings();
+  tessel::gSDK::StringTable.insert({{"matches_left", {"%1% of %2% missing"}}});
+  for (const char* word : {"pen", "cup", "hat", "key", "lamp", "bell", "ball", "ring"}) {
+    tessel::gSDK::StringTable.insert({{std::string("item_") + word, {std::string("The ") + word}}});
   }
-  for (const LayoutItem& item : kDrawer) {
-    WritePicture("scenes/workshop/drawer/" + std::string(item.name), item.w, item.h);
-  }
-  files.AddResource("interface/ingame/icons.xml", IconAtlas());
-  WritePicture("interface/ingame/icons", 64 * static_cast<int>(std::size(kIconItems)), 64);
-  files.AddResource("characters/usher.xml", Atlas("usher", 5, 32));
-  WritePicture("characters/usher", 5 * 32, 32);
-  for (const std::string_view folder : {ui::kLightPanelFolder, ui::kAbandonedPanelFolder}) {
-    for (std::string_view picture : kPanelPictures) {
-      WritePicture(std::string(folder) + std::string(picture), 10, 10);
-    }
-    WritePicture(std::string(folder) + "hint", 30, 10);
-    files.AddResource(std::string(folder) + "hint.xml", Atlas("hint", 3, 10));
-  }
-  WritePicture("interface/ingame/spoor_panel", 120, 60);
-  WritePicture("interface/ingame/word_panel", 500, 150);
-  tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
-                                    {"skip", {"Skip"}},
-                                    {"menu", {"Menu"}},
-                                    {"item_none", {"-"}},
-                                    {"item_spoor", {"0"}}});
-  for (const char* particle : {"gfx/flare", "gfx/highlight", "gfx/colorstar", "gfx/darkstar"}) {
-    WritePicture(particle);
-  }
-  gfx::InstallPresets([] { return state::gSceneAbandoned; });
-  tessel::gSDK::ReleaseFxLibrary();
-  for (const char* face : {"Serif", "SerifBold", "SerifItalic", "Script", "Sans"}) {
-    tessel::SetFontFile(face, tessel::FontFile(std::nullopt));
-  }
-  for (const char* sound : {"sfx/click", "sfx/win", "sfx/win_ab", "sfx/tiger_paw", "sfx/oven_open",
-                            "sfx/oven_close", "sfx/inventory_pick", "sfx/inventory_drop", "sfx/prompting"}) {
-    WriteSound(sound);
-  }
-
-  for (const char* item : {"pliers", "gloves", "drawer_key"}) {
-    tessel::gSDK::StringTable["item_" + std::string(item)] = {std::string(item)};
-  }
-
-  ResetModes();
-  // The interface's steps of the scene switch, as start-up installs them.
+  for (const char* sound : {"sfx/click", "sfx/misclick", "sfx/win", "sfx/hint"}) WriteSound(sound);
+  tessel::gSDK::SetPresetLoader([this](std::string_view module) -> std::optional<tessel::ParticlePreset> {
+    std::string preset(module.substr(module.find('.') + 1));
+    return tessel::ParticlePreset{
+        .Attach = [this, preset](std::string_view id, const tessel::StrikeParams& params) {
+          strikes.push_back({preset, std::string(id), params});
+        }};
+  });
+  // The interface starts and ends with every scene, as in the game.
   stage::SwitchSteps().initInterface = ui::InitInterface;
   stage::SwitchSteps().postInterface = ui::PostInterface;
-  stage::InstallModeHooks();
-  stage::RegisterScene("workshop",
-                       [this] { return std::make_unique<Workshop>(WorkshopScript{}, clicks, uses); });
-  for (const char* name : {"hall_ab", "pantry"}) {
-    stage::RegisterScene(name, [name] { return std::make_unique<Elsewhere>(name); });
-  }
+  stage::InstallInterfaceHooks();
+  ui::InstallInventoryHooks();
 }
 
 ModesTest::~ModesTest() {
-  tessel::Particles.CleanUp();
-  tessel::gSDK::ReleaseFxLibrary();
-  ResetModes();
+  stage::FreeRetiredScene();
+  SetModesBack();
+  tessel::gSDK::SetPresetLoader({});
 }
 
-void ModesTest::Enter(WorkshopScript script) {
-  stage::RegisterScene("workshop", [this, script = std::move(script)] {
-    return std::make_unique<Workshop>(script, clicks, uses);
-  });
-  stage::map("workshop");
-  // Until the intro's cover is gone; a change of world takes longer.
-  for (int frame = 0; frame < 100 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
+void ModesTest::WriteTent() {
+  files.AddResource("scenes/tent/layout.xml", Layout(kMainItems));
+  files.AddResource("scenes/tent/box.xml", Layout({{"ball_1", 150, 150}}));
+  files.AddResource("scenes/tent/chest.xml", Layout({{"ring", 250, 150}}));
+  for (const Placed& item : kMainItems) {
+    const int width = item.name == "background" ? 400 : item.side;
+    const int height = item.name == "background" ? 300 : item.side;
+    WritePicture("scenes/tent/main/" + item.name, width, height);
+  }
+  WritePicture("scenes/tent/box/ball_1", 10, 10);
+  WritePicture("scenes/tent/chest/ring", 10, 10);
 }
 
-void ModesTest::UseTouchConfiguration() {
-  WriteConfiguration(R"({"desktop": false,
-    "font": {"serifRoman": "Serif", "serifBold": "SerifBold", "serifItalic": "SerifItalic",
-             "script": "Script", "sansserifRoman": "Sans"}})");
+void ModesTest::EnterTent(TentPlan plan) {
+  gPlan = std::move(plan);
+  stage::RegisterScene("tent", [] { return std::make_unique<Tent>(); });
+  stage::map("tent");
+  for (int frame = 0; frame < 60 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
+  ASSERT_FALSE(tessel::GetVisible("fade_screen"));
 }
 
-engine::Point ModesTest::CentreOf(std::string_view item) {
-  const engine::DisplayObject* object = tessel::gSDK::GetObject(item);
-  if (!object) return {-1000, -1000};
-  const engine::Bounds bounds = object->ContentBounds();
-  return {(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
+void ModesTest::EnterYard() {
+  stage::RegisterScene("yard", [] { return std::make_unique<Yard>(); });
+  stage::map("yard");
+  PlayFrames(1);
 }
 
 void ModesTest::TapItem(std::string_view item) {
-  const engine::Point at = CentreOf(item);
-  Tap(at.x, at.y);
+  const engine::Point at = tessel::GetGlobalPosition(item);
+  const engine::Point size = Size(item);
+  Tap(at.x + size.x / 2, at.y + size.y / 2);
 }
 
-void ModesTest::TapSlot(int slot) {
-  TapItem("itemlist_item_" + std::to_string(slot));
-}
-
-void ModesTest::Hover(float x, float y) {
-  tessel::gSDK::DispatchPointerMove({x, y});
-}
-
-void ModesTest::HoverItem(std::string_view item) {
-  const engine::Point at = CentreOf(item);
-  Hover(at.x, at.y);
+std::string ModesTest::Label(std::string_view item) {
+  return tessel::GetProperty(item, "text").AsString();
 }
 
 bool ModesTest::Played(std::string_view sound) {
-  return tessel::gAudioSystem.tracks.contains("audio/" + std::string(sound));
+  const auto it = tessel::gAudioSystem.tracks.find("audio/" + std::string(sound));
+  return it != tessel::gAudioSystem.tracks.end() && it->second.channel > 0;
 }
 
-std::pair<float, float> ModesTest::At(std::string_view item) {
-  const engine::Point p = tessel::GetPosition(item);
-  return {p.x, p.y};
+void ModesTest::ForgetSounds() {
+  tessel::gAudioSystem.ReleaseTracks();
+}
+
+std::vector<Strike> ModesTest::StrikesOf(std::string_view preset) const {
+  std::vector<Strike> found;
+  for (const Strike& strike : strikes) {
+    if (strike.preset == preset) found.push_back(strike);
+  }
+  return found;
+}
+
+std::string ModesTest::HintAnchor(const Strike& strike, const std::vector<std::string>& items) {
+  // The hint effects strike in design pixels, 8 px right of the anchor's point on the screen.
+  for (const std::string& item : items) {
+    const engine::Point at = tessel::GetGlobalPosition(item);
+    if (at.x - (tessel::gContentArea.width - 1024) / 2 + 8 == strike.params.x &&
+        at.y - (tessel::gContentArea.height - 768) / 2 == strike.params.y) {
+      return item;
+    }
+  }
+  return "";
+}
+
+std::string ModesTest::CurrentStep() {
+  const int current = stage::gSceneTasker.CurrentTask();
+  const auto& tasks = stage::gSceneTasker.TaskList();
+  if (current < 1 || current > static_cast<int>(tasks.size())) return "";
+  return tasks[static_cast<std::size_t>(current) - 1].name;
 }
 
 }  // namespace modes::testing

@@ -1,57 +1,42 @@
 #pragma once
 
-// Play-mode tests: the stage fixture with a scene "workshop" written at test time and entered through
-// the scene switch, so that touches and pointer moves take the real road through the root window and the
-// click dispatch. The scene's layout ("workshop/layout.xml", pictures under "main/") lists, back to
-// front, with top-left corner and size:
+// Play-mode tests: the scene tests' stepped main loop with a game scene "tent" written at test time,
+// the in-game panel over it, the interface's start and end with every scene, and a preset loader that
+// records every strike. Clicks are real touches at an item's centre, through the click dispatch to the
+// scene's task list.
 //
-//   background 0,0 800x600        pliers_shadow 102,402 20x20   pliers 100,400 20x20
-//   gloves 150,400 20x20          wire_breakage 300,380 60x40   wire_breakage_selection 295,375 70x50
-//   coin 440,230 10x10            bush_1 400,200 100x80         oven_1 100,100 60x60
-//   oven_door_1_opened 100,100 60x60                            tray_1 110,130 20x10
-//   passage_hall_ab 600,120 80x120  hint_passage_hall_ab 600,120 80x120
-//   passage_pantry 700,120 80x120   hint_passage_pantry 700,120 80x120
-//   spoor_1 20,550 16x16          spoor_2 60,550 16x16          trousers 500,500 40x30
-//   hat_5_shadow 512,482 20x10    hat_5 510,480 20x10           shard_1 300,500 30x30
-//   shard_2 350,500 30x30         drawer 650,450 60x40          drawer_selection 645,445 70x50
-//
-// and the close-up "drawer" (its own folder): its backdrop "drawer_shade", "drawer_inside" 200,150
-// 400x300 and "drawer_key" 420,280 20x20. The zoom windows know it when the scene starts.
-//
-// Over the scene lies the in-game panel, with small pictures for every piece and, when the scene names a
-// character, the conversation window; the interface's steps of the scene switch are the game's own.
+// The tent's main layout (10 x 10 pictures unless said otherwise), over a 400 x 300 "background":
+//   pen_1, pen_2, pen_3 at y 20 (x 20, 40, 60); cup, hat_1, hat_2, key, lamp, bell at y 60 (x 20 .. 120);
+//   ball_2 at (20, 100); ticket_1 .. ticket_3 at y 140 (x 20, 40, 60); clamp_1, clamp_2 at y 180 (x 20, 40);
+//   the outlines bowl_contour (300, 100) and mitten_contour (330, 100) under bowl and mitten at the same
+//   places; the zoom-window items box (200, 20) and chest (240, 20), 20 x 20, each with its "_selection".
+// The close-up "box" holds ball_1 (150, 150), the close-up "chest" holds ring (250, 150); both are
+// registered with the zoom windows, closed.
+// The strings name every word "item_" + word, plus "matches_left" ("%1% of %2% missing").
 
 #include <functional>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "stage/scene_tasker.h"
 #include "support/stage_fixture.h"
+#include "tessel/display/effect_attach.h"
 
 namespace modes::testing {
 
-// What the scene does beside its layout: the test's own part of its start, its click and use handlers
-// and its frame. Unset handlers use nothing.
-struct WorkshopScript {
-  std::function<void()> init;
-  std::function<bool(std::string_view item)> click;
-  std::function<bool(std::string_view used, std::optional<std::string_view> target)> use;
-  std::function<void()> process;
-  std::string character;
-  bool abandoned = false;
+// What a test puts into the tent.
+struct TentPlan {
+  std::function<void()> setup;  // at the end of InitScene, before the task list starts
+  std::vector<stage::TaskRecord> tasks;
+  std::function<bool(std::string_view used, std::optional<std::string_view> target)> onUse;
 };
 
-// What reached the scene's handlers.
-struct SceneUse {
-  std::string used;
-  std::optional<std::string> target;
-  bool operator==(const SceneUse&) const = default;
-  friend void PrintTo(const SceneUse& use, std::ostream* out) {
-    *out << use.used << " on " << use.target.value_or("(nothing)");
-  }
+struct Strike {
+  std::string preset;
+  std::string id;
+  tessel::StrikeParams params;
 };
 
 class ModesTest : public stage::testing::StageTest {
@@ -59,25 +44,28 @@ class ModesTest : public stage::testing::StageTest {
   ModesTest();
   ~ModesTest() override;
 
-  // Enters the workshop and plays until the intro's cover has gone.
-  void Enter(WorkshopScript script = {});
-  // A touch build: obstacles fade on a tap.
-  void UseTouchConfiguration();
-
-  // The centre of an item in content coordinates, and a touch there.
-  static engine::Point CentreOf(std::string_view item);
+  // Enters the tent with the plan and plays until the intro's cover is gone.
+  void EnterTent(TentPlan plan);
+  // Enters "yard", a game scene of the same world with nothing in it.
+  void EnterYard();
+  // A touch that begins and ends at the item's centre.
   static void TapItem(std::string_view item);
-  static void TapSlot(int slot);
-  // The pointer moves to the content point, as the engine reports it.
-  static void Hover(float x, float y);
-  static void HoverItem(std::string_view item);
-  // Whether the sound was played (loaded) since the scene began, and a sound file for it.
+  // A label's text.
+  static std::string Label(std::string_view item);
+  // Whether the sound was loaded to play since the last ForgetSounds.
   static bool Played(std::string_view sound);
+  static void ForgetSounds();
+  // The strikes of that preset.
+  std::vector<Strike> StrikesOf(std::string_view preset) const;
+  // The item among these that a hint strike is anchored at, "" for none.
+  static std::string HintAnchor(const Strike& strike, const std::vector<std::string>& items);
+  // The step of the task list that is current.
+  static std::string CurrentStep();
 
-  static std::pair<float, float> At(std::string_view item);
+  std::vector<Strike> strikes;
 
-  std::vector<std::string> clicks;  // reached the scene's click handler
-  std::vector<SceneUse> uses;       // reached the scene's use handler
+ private:
+  void WriteTent();
 };
 
 }  // namespace modes::testing

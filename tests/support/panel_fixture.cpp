@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/screenshot.h"
+#include "engine/texture_pixels.h"
 #include "interface/ingame_layout.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
@@ -49,10 +51,18 @@ constexpr std::string_view kPanelPictures[] = {"prompt_panel",
                                                "circus_over",
                                                "star_empty"};
 
-}  // namespace
+void WritePicture(const circus_test::TempFiles& files, const std::string& path, int width, int height) {
+  const std::filesystem::path file = files.resources() / (path + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  engine::Pixels pixels(width, height);
+  for (auto& pixel : pixels.data) pixel = {255, 255, 255, 255};
+  ASSERT_TRUE(engine::SavePng(pixels, file.string()));
+}
 
-void PanelTest::WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side) {
-  WritePicture(path, side * static_cast<int>(frames.size()), side);
+// An atlas picture of square frames side by side, with its frame list.
+void WriteAtlas(const circus_test::TempFiles& files, const std::string& path,
+                const std::vector<std::string>& frames, int side) {
+  WritePicture(files, path, side * static_cast<int>(frames.size()), side);
   std::string xml = "<TextureAtlas>";
   for (std::size_t i = 0; i < frames.size(); ++i) {
     xml += "<SubTexture name='" + frames[i] + "' x='" + std::to_string(side * static_cast<int>(i)) +
@@ -60,8 +70,6 @@ void PanelTest::WriteAtlas(const std::string& path, const std::vector<std::strin
   }
   std::ofstream(files.resources() / (path + ".xml")) << xml << "</TextureAtlas>";
 }
-
-namespace {
 
 void SetBack() {
   gHint = Hint{};
@@ -82,17 +90,20 @@ void SetBack() {
 
 }  // namespace
 
-PanelTest::PanelTest() {
-  SetBack();
-  for (const auto& [folder, side] : {std::pair{std::string(kLightPanelFolder), kLightSide},
-                                     {std::string(kAbandonedPanelFolder), kAbandonedSide}}) {
-    for (std::string_view picture : kPanelPictures) WritePicture(folder + std::string(picture), side, side);
-    WriteAtlas(folder + "hint", {"disabled", "in_use", "ready"}, side);
+void WritePanelResources(const circus_test::TempFiles& files) {
+  for (const auto& [folder, side] : {std::pair{std::string(kLightPanelFolder), kLightPanelSide},
+                                     {std::string(kAbandonedPanelFolder), kAbandonedPanelSide}}) {
+    for (std::string_view picture : kPanelPictures)
+      WritePicture(files, folder + std::string(picture), side, side);
+    WriteAtlas(files, folder + "hint", {"disabled", "in_use", "ready"}, side);
   }
   for (const char* still : {"interface/ingame/spoor_panel", "interface/ingame/word_panel"})
-    WritePicture(still);
-  WriteAtlas("interface/ingame/icons", {"emptyslot", "key"}, 8);
-  WriteAtlas("characters/clown", {"calm", "smile"}, 8);
+    WritePicture(files, still, 8, 8);
+  WriteAtlas(files, "interface/ingame/icons", {"emptyslot", "key"}, 8);
+  WriteAtlas(files, "characters/clown", {"calm", "smile"}, 8);
+}
+
+void AddPanelStrings() {
   tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
                                     {"skip", {"Skip"}},
                                     {"menu", {"Menu"}},
@@ -100,6 +111,12 @@ PanelTest::PanelTest() {
                                     {"item_spoor", {"0"}},
                                     {"items_found", {"%1% of %2%"}},
                                     {"matches_found", {"%1%/%2% matches"}}});
+}
+
+PanelTest::PanelTest() {
+  SetBack();
+  WritePanelResources(files);
+  AddPanelStrings();
   tessel::gSDK::SetPresetLoader([this](std::string_view module) -> std::optional<tessel::ParticlePreset> {
     std::string preset(module.substr(module.find('.') + 1));
     return tessel::ParticlePreset{

@@ -10,10 +10,19 @@
 #include <vector>
 
 #include "engine/display_object.h"
+#include "support/temp_files.h"
 #include "support/ui_fixture.h"
 #include "tessel/display/effect_attach.h"
 
 namespace ui::testing {
+
+// The picture side in the folder of the world.
+inline constexpr int kLightPanelSide = 10, kAbandonedPanelSide = 12;
+
+// Every picture and atlas that the panel loads, into the test's resources; and the panel's labels in the
+// string table. For tests that build the panel in a scene of their own.
+void WritePanelResources(const circus_test::TempFiles& files);
+void AddPanelStrings();
 
 // One strike of a preset, as the preset saw it.
 struct Strike {
@@ -38,14 +47,9 @@ class PanelTest : public UiTest {
   static engine::Point TopLeft(std::string_view name);
   static std::string Label(std::string_view name);
 
-  // The picture side in the folder of the world.
-  static constexpr int kLightSide = 10, kAbandonedSide = 12;
+  static constexpr int kLightSide = kLightPanelSide, kAbandonedSide = kAbandonedPanelSide;
 
   std::vector<Strike> strikes;
-
- private:
-  // An atlas picture of square frames side by side, with its frame list.
-  void WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side);
 };
 
 }  // namespace ui::testing

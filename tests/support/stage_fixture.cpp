@@ -42,15 +42,6 @@ constexpr std::string_view kBoxLayout = R"(<layout><items>
 constexpr std::string_view kLampLayout =
     R"(<layout><items><item name="lamp_glass" x="60" y="70"/></items></layout>)";
 
-std::string Atlas(int frames) {
-  std::string xml = "<TextureAtlas>";
-  for (int i = 0; i < frames; ++i) {
-    xml += "<SubTexture name=\"f" + std::to_string(i + 1) + "\" x=\"" + std::to_string(8 * i) +
-           "\" y=\"0\" width=\"8\" height=\"8\"/>";
-  }
-  return xml + "</TextureAtlas>";
-}
-
 void ResetStage() {
   gSceneTasker.Init();
   gCutscene.Init();
@@ -72,6 +63,7 @@ StageTest::StageTest() {
         "interface/ingame/bar", "interface/ingame/bar_transparent"}) {
     WritePicture(path);
   }
+  WritePanelPictures();
   tessel::gAudioSystem.Init(".wav", ".wav");
   ResetStage();
   BuildRootWindow();
@@ -90,10 +82,8 @@ void StageTest::WriteScene() {
   WritePicture("scenes/hall/main/clock", 20, 10);
   WritePicture("scenes/hall/main/_anix", 4, 6);
   WritePicture("scenes/hall/main/ghost", 6, 4);
-  WritePicture("scenes/hall/main/animations/birds_1", 16, 8);
-  files.AddResource("scenes/hall/main/animations/birds_1.xml", Atlas(2));
-  WritePicture("scenes/hall/main/animations/proxy_lamp", 8, 8);
-  files.AddResource("scenes/hall/main/animations/proxy_lamp.xml", Atlas(1));
+  WriteAtlas("scenes/hall/main/animations/birds_1", {"f1", "f2"}, 8);
+  WriteAtlas("scenes/hall/main/animations/proxy_lamp", {"f1"}, 8);
   WritePicture("scenes/hall/box/box_base", 40, 30);
   WritePicture("scenes/hall/box/box_key", 10, 12);
   WritePicture("scenes/hall/lamp_glass", 14, 14);

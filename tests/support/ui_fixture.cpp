@@ -1,11 +1,14 @@
 #include "support/ui_fixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "engine/screenshot.h"
 #include "engine/texture_pixels.h"
 #include "interface/curtains.h"
 #include "interface/game_common.h"
+#include "interface/ingame_layout.h"
 #include "interface/input_locks.h"
 #include "interface/interface_prompting.h"
 #include "interface/scene_frame.h"
@@ -49,6 +52,27 @@ constexpr std::string_view kPictures[] = {
     "interface/buttons/longchooseover",
     "interface/buttons/longchooseoveron",
 };
+
+// The panel's pictures, found in the folder of the scene's world.
+constexpr std::string_view kPanelPictures[] = {"prompt_panel",
+                                               "billet",
+                                               "tasklist_background",
+                                               "inventory_background",
+                                               "rim_tasklist",
+                                               "rim_inventory",
+                                               "ring",
+                                               "joy",
+                                               "list_prev_up",
+                                               "list_prev_down",
+                                               "list_prev_over",
+                                               "list_next_up",
+                                               "list_next_down",
+                                               "list_next_over",
+                                               "item_selection",
+                                               "circus_up",
+                                               "circus_down",
+                                               "circus_over",
+                                               "star_empty"};
 
 void SetFlagsBack() {
   state::gSceneAbandoned = false;
@@ -117,6 +141,28 @@ void UiTest::WritePicture(std::string_view path, int width, int height) {
   engine::Pixels pixels(width, height);
   for (auto& pixel : pixels.data) pixel = {255, 255, 255, 255};
   ASSERT_TRUE(engine::SavePng(pixels, file.string()));
+}
+
+void UiTest::WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side) {
+  WritePicture(path, side * static_cast<int>(frames.size()), side);
+  std::string xml = "<TextureAtlas>";
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    xml += "<SubTexture name='" + frames[i] + "' x='" + std::to_string(side * static_cast<int>(i)) +
+           "' y='0' width='" + std::to_string(side) + "' height='" + std::to_string(side) + "'/>";
+  }
+  std::ofstream(files.resources() / (path + ".xml")) << xml << "</TextureAtlas>";
+}
+
+void UiTest::WritePanelPictures(int lightSide, int abandonedSide) {
+  for (const auto& [folder, side] : {std::pair{std::string(kLightPanelFolder), lightSide},
+                                     {std::string(kAbandonedPanelFolder), abandonedSide}}) {
+    for (std::string_view picture : kPanelPictures) WritePicture(folder + std::string(picture), side, side);
+    WriteAtlas(folder + "hint", {"disabled", "in_use", "ready"}, side);
+  }
+  for (const char* still : {"interface/ingame/spoor_panel", "interface/ingame/word_panel"})
+    WritePicture(still);
+  WriteAtlas("interface/ingame/icons", {"emptyslot", "key"}, 8);
+  WriteAtlas("characters/clown", {"calm", "smile"}, 8);
 }
 
 void UiTest::WriteConfiguration(std::string_view json) {

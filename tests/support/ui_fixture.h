@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display_object.h"
 #include "engine/mixer.h"
@@ -34,6 +35,11 @@ class UiTest : public ::testing::Test {
 
   // An opaque picture of that size in the test's resources; the path without ".png".
   void WritePicture(std::string_view path, int width = 8, int height = 8);
+  // An atlas picture of square frames side by side, with its frame list.
+  void WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side);
+  // Every picture and atlas that the in-game panel loads, in both worlds' panel folders, the pictures of
+  // each folder square at its own side.
+  void WritePanelPictures(int lightSide = 10, int abandonedSide = 12);
   // Rewrites the platform configuration and loads the kit again.
   void WriteConfiguration(std::string_view json);
 

@@ -107,7 +107,11 @@ class Reader {
     if (!options_.kit.empty()) Paste(Canonical(options_.kit), file);
     Paste(file, file);
     Layers(root, file);
-    for (std::size_t i = 0; i < queue_.size(); ++i) Paste(queue_[i].first, queue_[i].second);
+    // Pasting a file may queue the files it refers to: take each entry by value, as the queue grows.
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+      const auto [next, asker] = queue_[i];
+      Paste(next, asker);
+    }
 
     std::ostringstream doc;
     out_.save(doc, "", pugi::format_raw | pugi::format_no_declaration);

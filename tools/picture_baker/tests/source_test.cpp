@@ -80,6 +80,26 @@ TEST(ReadPicture, ListsLayersWithTheirRolesAndPastesWhatTheyUse) {
   EXPECT_EQ(picture.files.size(), 2u);
 }
 
+TEST(ReadPicture, PastesFilesThatReferToFurtherFiles) {
+  // Each file of the chain refers to the next twice: the second reference is read after the first has
+  // grown the queue of files to paste.
+  TempDir dir;
+  constexpr int kLinks = 12;
+  for (int i = 0; i < kLinks; ++i) {
+    const std::string use =
+        "<use href=\"f" + std::to_string(i + 1) + ".svg#g" + std::to_string(i + 1) + "\"/>";
+    dir.Write("assets/f" + std::to_string(i) + ".svg",
+              R"x(<svg xmlns="http://www.w3.org/2000/svg"><g id="g)x" + std::to_string(i) + "\">" +
+                  (i + 1 < kLinks ? use + use : "") + "</g></svg>");
+  }
+  const auto room = dir.Write("scenes/room/layout.svg",
+                              std::string(kHeader) + R"x(<use href="../../assets/f0.svg#g0"/></svg>)x");
+  const Picture picture = ReadPicture(room, {{}, dir.Path() / "scenes"});
+  EXPECT_EQ(picture.files.size(), std::size_t(kLinks) + 1);
+  EXPECT_THAT(ElementDocument(picture, picture.layers[0].element_id, 0, 0, 100, 80, 1),
+              HasSubstr("<g id=\"g" + std::to_string(kLinks - 1) + "\"/>"));
+}
+
 TEST(ReadPicture, ABrokenOrIncompleteSourceNamesTheFileAndTheReason) {
   TempDir dir;
   const ReadOptions options{{}, dir.Path() / "scenes"};
