@@ -5,33 +5,32 @@
 #include <string>
 #include <utility>
 
-#include "interface/game_effects.h"
+#include "modes/game_i_spy.h"
 #include "support/workshop_fixture.h"
+#include "tessel/base/strings.h"
 
 namespace modes {
 namespace {
 
 using Place = std::pair<float, float>;
 
-// The hat lies on the trousers; a pick of the trousers, as a search makes one, lets it fall.
+// The hat lies on the trousers; picking the trousers in the word-list search lets it fall.
 class GravityTest : public testing::WorkshopTest {
  protected:
   void EnterWithHat(bool armed) {
+    tessel::gSDK::StringTable["item_trousers"] = {"Trousers"};
     Enter({.init =
                [armed] {
+                 ISpyGame.Init();
+                 ISpyGame.AddItems({"trousers"});
+                 ISpyGame.Setup(6, 17);
                  gGravity.Init();
                  gGravity.Add("trousers", {.hold = "hat_5", .x = -5, .y = 88});
                  gGravity.Add("trousers", {.hold = "coin", .x = 0, .y = 12});
                  gGravity.Add("oven_1", {.hold = "tray_1", .x = 0, .y = 30});
                  if (armed) gGravity.Setup();
                },
-           .click =
-               [](std::string_view item) {
-                 if (item != "trousers") return false;
-                 ui::PickItemEffect(item);
-                 gGravity.Apply(item);
-                 return true;
-               }});
+           .click = [](std::string_view item) { return ISpyGame.ItemClick(item); }});
   }
 };
 
@@ -43,6 +42,7 @@ TEST_F(GravityTest, PickingTheObjectUnderneathDropsEverythingOnItWithItsShadowAt
   EXPECT_EQ(At("hat_5_shadow"), (Place{shadow.first - 5, shadow.second + 88}));
   EXPECT_EQ(At("coin"), (Place{coin.first, coin.second + 12}));
   EXPECT_EQ(At("tray_1"), tray) << "it rests on something else";
+  EXPECT_TRUE(ISpyGame.IsPicked("trousers"));
 }
 
 TEST_F(GravityTest, NothingDropsBeforeTheDropsAreArmed) {
