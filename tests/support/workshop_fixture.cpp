@@ -254,6 +254,7 @@ WorkshopTest::WorkshopTest() {
 WorkshopTest::~WorkshopTest() {
   tessel::Particles.CleanUp();
   tessel::gSDK::ReleaseFxLibrary();
+  tessel::gSDK::SetPresetLoader({});  // later tests have no pictures for the presets
   ResetModes();
 }
 
