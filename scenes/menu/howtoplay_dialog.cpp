@@ -45,18 +45,18 @@ const std::vector<Panel>& Panels() {
        {{Kind::kText, "help_clickstar", "", 34}, {Kind::kPicture, "help2_bitmap1", "menu", 150}}},
       {"helptext3", 1, 140, 512, "help_usinginterface",
        {{Kind::kText, "help_inventory", "", 34},
-        {Kind::kPicture, "help3_bitmap1", "inventory", 126},
-        {Kind::kText, "help_usingitems", "", 160},
-        {Kind::kText, "help_tasklist", "", 230},
-        {Kind::kMiniPanel, "", "", 330},
-        {Kind::kText, "help_usingjoy", "", 372},
-        {Kind::kPicture, "help3_bitmap8", "usingjoy", 470}}},
+        {Kind::kPicture, "help3_bitmap1", "inventory", 124},
+        {Kind::kText, "help_usingitems", "", 164},
+        {Kind::kText, "help_tasklist", "", 236},
+        {Kind::kMiniPanel, "", "", 334},
+        {Kind::kText, "help_usingjoy", "", 378},
+        {Kind::kPicture, "help3_bitmap8", "usingjoy", 472}}},
       {"helptext5", 2, 140, 256, "help_usingcursors",
        {{Kind::kText, "help_cursorpassage", "", 34},
-        {Kind::kPicture, "help5_bitmap1", "cursor_passage", 112},
-        {Kind::kText, "help_sparkling", "", 146},
-        {Kind::kPicture, "help5_bitmap2", "spark_1", 226, 0.6f},
-        {Kind::kPicture, "help5_bitmap3", "spark_2", 226, 0.6f}}},
+        {Kind::kPicture, "help5_bitmap1", "cursor_passage", 122},
+        {Kind::kText, "help_sparkling", "", 166},
+        {Kind::kPicture, "help5_bitmap2", "spark_1", 232, 0.6f},
+        {Kind::kPicture, "help5_bitmap3", "spark_2", 232, 0.6f}}},
       {"helptext6", 2, 440, 256, "help_trails",
        {{Kind::kText, "help_spoors", "", 34}, {Kind::kPicture, "help6_bitmap1", "spoors", 160}}},
   };
@@ -102,11 +102,14 @@ std::vector<std::unique_ptr<engine::DisplayObject>> MiniPanel(float y) {
   const std::string folder = "interface/ingame/panel/";
   std::vector<std::unique_ptr<engine::DisplayObject>> parts;
   parts.push_back(CentredPicture("help3_bitmap2", folder + "tasklist_background", 150, y, kScale));
-  parts.push_back(CentredPicture("help3_bitmap3", folder + "rim_tasklist", 150, y, kScale));
-  parts.push_back(CentredPicture("help3_bitmap4", folder + "ring", 38, y, kScale));
-  parts.push_back(CentredPicture("help3_bitmap5", folder + "star_empty", 38, y, kScale));
-  parts.push_back(CentredPicture("help3_bitmap6", folder + "ring", 262, y, kScale));
-  parts.push_back(CentredPicture("help3_bitmap7", folder + "joy", 262, y, kScale));
+  // The rim runs the whole width of the panel in the game; here it frames the task list alone.
+  auto rim = CentredPicture("help3_bitmap3", folder + "rim_tasklist", 150, y, kScale);
+  if (rim && parts.front()) rim->xScale = parts.front()->width() * kScale / rim->width();
+  parts.push_back(std::move(rim));
+  parts.push_back(CentredPicture("help3_bitmap4", folder + "ring", 36, y, kScale));
+  parts.push_back(CentredPicture("help3_bitmap5", folder + "star_empty", 36, y, kScale));
+  parts.push_back(CentredPicture("help3_bitmap6", folder + "ring", 264, y, kScale));
+  parts.push_back(CentredPicture("help3_bitmap7", folder + "joy", 264, y, kScale));
   return parts;
 }
 

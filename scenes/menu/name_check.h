@@ -2,8 +2,7 @@
 
 // The test a typed profile name passes before the name dialog accepts it: at most twelve characters
 // (letters of any script count once, however many bytes they take), without the white space round them,
-// not empty, and no other profile's name. "Player", the name every number-less build starts from, may be
-// borne by several profiles.
+// not empty, and no other profile's name; "Player" alone may be borne by several profiles.
 
 #include <functional>
 #include <string>

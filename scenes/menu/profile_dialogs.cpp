@@ -8,6 +8,7 @@
 #include "interface/interface_cursor.h"
 #include "interface/options_dialog.h"
 #include "scenes/menu/name_check.h"
+#include "scenes/menu/ticket_bar.h"
 #include "state/game_players.h"
 #include "state/game_settings.h"
 #include "tessel/base/drawing_values.h"
@@ -66,6 +67,8 @@ std::unique_ptr<engine::DisplayObject> EnterNameDialog::Build() {
                          .y = kDialogTop,
                          .command = [] { return true; }}),
        ui::OptionsTitleText("entername"),
+       // The card the field is written on; the field comes and goes above it.
+       CentredPicture("username_field_card", std::string(kMenuPictures) + "name_field", kCentre, 300),
        DialogButton("enterok", kCentre - kPairOffset, kPairY, "ok", ButtonCallback([this] { Accept(); })),
        DialogButton("entercancel", kCentre + kPairOffset, kPairY, "cancel",
                     ButtonCallback([this] { Enable(false); }))});
@@ -103,7 +106,7 @@ void EnterNameDialog::Enable(bool flag, Continuation continuation, std::optional
     }
   }
   tessel::gSDK::SetEditBoxText(kField, name_);
-  tessel::SetInFront(kField, "entername_dialog_background");
+  tessel::SetInFront(kField, "username_field_card");
   callback_ = std::move(continuation);
   renamed_ = renamed;
   ui::gCursor.Show(false);

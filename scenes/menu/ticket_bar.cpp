@@ -20,7 +20,7 @@ constexpr float kTicketX[] = {370, 514, 657, 800, 944};
 const engine::Color kCaptionColour = tessel::Color(236, 236, 236);
 
 std::string Picture(std::string_view name) {
-  return kTicketFolder + std::string(name);
+  return kMenuPictures + std::string(name);
 }
 
 std::unique_ptr<engine::DisplayObject> Fixed(const std::string& name, std::string_view image, float x, float y) {

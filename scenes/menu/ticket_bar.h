@@ -12,13 +12,12 @@
 
 namespace scenes::menu {
 
-inline constexpr const char* kTicketFolder = "interface/menu/";
+// The pictures of the ticket bar and the menu's own pieces of its dialogs.
+inline constexpr const char* kMenuPictures = "interface/menu/";
 
 struct TicketActions {
   // In ticket order: choose the player, start, options, how to play, and achievements or quit.
   std::array<std::function<void()>, 5> onRelease;
-  // The fifth ticket reads "quitgame" rather than "achievements".
-  bool quitTicket = false;
 };
 
 std::unique_ptr<engine::DisplayObject> TicketBar(TicketActions actions);
