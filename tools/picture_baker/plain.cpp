@@ -173,7 +173,8 @@ PlainTarget PlainTargetFor(const fs::path& svg, const fs::path& project_root) {
 
   PlainTarget target;
   if (folder)
-    target.file = (fs::path(folder->resources) / relative.lexically_relative(top)).replace_extension().generic_string();
+    target.file =
+        (fs::path(folder->resources) / relative.lexically_relative(top)).replace_extension().generic_string();
   else
     target.file = (fs::path("scenes") / in_scene).replace_extension().generic_string();
   const auto classes = RootClasses(svg);
