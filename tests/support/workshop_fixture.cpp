@@ -132,6 +132,7 @@ class Workshop final : public stage::Scene {
         clicks_(clicks),
         uses_(uses) {
     character = script_.character;
+    usefulitem = script_.usefulitem;
     stage::GameScene(*this);
   }
 
@@ -151,6 +152,10 @@ class Workshop final : public stage::Scene {
   void ProcessScene() override {
     if (script_.process) script_.process();
     stage::gSceneTasker.Process();
+  }
+
+  void OnSceneDone() override {
+    if (script_.done) script_.done();
   }
 
   bool OnMouseClick(std::string_view item) override {
@@ -259,12 +264,16 @@ WorkshopTest::~WorkshopTest() {
 }
 
 void WorkshopTest::Enter(WorkshopScript script) {
+  Start(std::move(script));
+  // Until the intro's cover is gone; a change of world takes longer.
+  for (int frame = 0; frame < 100 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
+}
+
+void WorkshopTest::Start(WorkshopScript script) {
   stage::RegisterScene("workshop", [this, script = std::move(script)] {
     return std::make_unique<Workshop>(script, clicks, uses);
   });
   stage::map("workshop");
-  // Until the intro's cover is gone; a change of world takes longer.
-  for (int frame = 0; frame < 100 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
 }
 
 void WorkshopTest::UseTouchConfiguration() {
