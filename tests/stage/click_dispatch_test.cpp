@@ -10,7 +10,6 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_usable.h"
 #include "interface/interface_usefulitem.h"
@@ -82,7 +81,6 @@ void SetInterfaceBack() {
   ui::gPhotos = ui::Photos{};
   ui::gUsable = ui::Usable{};
   ui::Hooks() = {};
-  SwitchSteps() = {};
 }
 
 // The hall entered as start-up arranges it: the interface starts and ends with the scene, and the intro's
@@ -92,8 +90,6 @@ class ClickDispatchTest : public testing::StageTest {
   ClickDispatchTest() {
     events.clear();
     SetInterfaceBack();
-    SwitchSteps().initInterface = ui::InitInterface;
-    SwitchSteps().postInterface = ui::PostInterface;
     InstallInterfaceHooks();
     RegisterScene("hall", [] { return std::make_unique<Hall>(); });
     map("hall");

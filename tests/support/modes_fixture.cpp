@@ -8,7 +8,6 @@
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
 #include "modes/game_contour.h"
@@ -131,7 +130,6 @@ void SetModesBack() {
   ui::Hooks() = {};
   ui::gConsole.hooks = {};
   state::Hooks() = {};
-  stage::SwitchSteps() = {};
   tessel::Particles.CleanUp();
   tessel::gSDK::ReleaseFxLibrary();
   gPlan = {};
@@ -156,9 +154,6 @@ ModesTest::ModesTest() {
           strikes.push_back({preset, std::string(id), params});
         }};
   });
-  // The interface starts and ends with every scene, as in the game.
-  stage::SwitchSteps().initInterface = ui::InitInterface;
-  stage::SwitchSteps().postInterface = ui::PostInterface;
   stage::InstallInterfaceHooks();
   ui::InstallInventoryHooks();
 }

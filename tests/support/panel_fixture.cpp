@@ -11,12 +11,12 @@
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_usable.h"
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
+#include "stage/interface_lifecycle.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/master_fade.h"
@@ -143,7 +143,7 @@ void PanelTest::Step(double ms) {
   tessel::gDeltaTimeMsc = ms;
   tessel::gDeltaTime = ms / 1000;
   tessel::gTimer += ms / 1000;
-  ProcessInterface(ms);
+  stage::ProcessInterface(ms);
   tessel::ProcessAudioVolume();
 }
 

@@ -14,7 +14,6 @@
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_usable.h"
@@ -203,7 +202,6 @@ void ResetModes() {
   ui::gHint = ui::Hint{};
   ui::gWordListMover = ui::WordListMover{};
   ui::gShowInventory = true;
-  stage::SwitchSteps() = {};
   ui::Hooks() = {};
   ui::gConsole.hooks = {};
   state::Hooks() = {};
@@ -245,9 +243,6 @@ WorkshopTest::WorkshopTest() {
   }
 
   ResetModes();
-  // The interface's steps of the scene switch, as start-up installs them.
-  stage::SwitchSteps().initInterface = ui::InitInterface;
-  stage::SwitchSteps().postInterface = ui::PostInterface;
   stage::InstallInterfaceHooks();
   stage::RegisterScene("workshop",
                        [this] { return std::make_unique<Workshop>(WorkshopScript{}, clicks, uses); });
