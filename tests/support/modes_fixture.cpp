@@ -20,7 +20,6 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_windows.h"
 #include "state/state_hooks.h"
-#include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
@@ -140,8 +139,7 @@ void SetModesBack() {
 ModesTest::ModesTest() {
   SetModesBack();
   WriteTent();
-  ui::testing::WritePanelResources(files);
-  ui::testing::AddPanelStrings();
+  AddPanelStrings();
   tessel::gSDK::StringTable.insert({{"matches_left", {"%1% of %2% missing"}}});
   for (const char* word : {"pen", "cup", "hat", "key", "lamp", "bell", "ball", "ring"}) {
     tessel::gSDK::StringTable.insert({{std::string("item_") + word, {std::string("The ") + word}}});

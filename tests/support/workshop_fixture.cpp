@@ -39,7 +39,6 @@
 #include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "state/state_hooks.h"
-#include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
@@ -218,8 +217,7 @@ WorkshopTest::WorkshopTest() {
   for (const LayoutItem& item : kDrawer) {
     WritePicture("scenes/workshop/drawer/" + std::string(item.name), item.w, item.h);
   }
-  ui::testing::WritePanelResources(files);
-  ui::testing::AddPanelStrings();
+  AddPanelStrings();
   // The inventory's icons of this scene's items, in place of the panel's own.
   files.AddResource("interface/ingame/icons.xml", IconAtlas());
   WritePicture("interface/ingame/icons", 64 * static_cast<int>(std::size(kIconItems)), 64);
