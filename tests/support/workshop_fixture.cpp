@@ -125,7 +125,7 @@ std::string IconAtlas() {
 class Workshop final : public stage::Scene {
  public:
   Workshop(WorkshopScript script, std::vector<std::string>& clicks, std::vector<SceneUse>& uses)
-      : Scene({.name = "workshop", .abandoned = script.abandoned}),
+      : Scene({.name = script.name, .abandoned = script.abandoned}),
         script_(std::move(script)),
         clicks_(clicks),
         uses_(uses) {
@@ -263,10 +263,14 @@ void WorkshopTest::Enter(WorkshopScript script) {
 }
 
 void WorkshopTest::Start(WorkshopScript script) {
-  stage::RegisterScene("workshop", [this, script = std::move(script)] {
-    return std::make_unique<Workshop>(script, clicks, uses);
-  });
-  stage::map("workshop");
+  const std::string name = script.name;
+  const std::filesystem::path scenes = files.resources() / "scenes";
+  if (!std::filesystem::exists(scenes / name)) {
+    std::filesystem::copy(scenes / "workshop", scenes / name, std::filesystem::copy_options::recursive);
+  }
+  stage::RegisterScene(
+      name, [this, script = std::move(script)] { return std::make_unique<Workshop>(script, clicks, uses); });
+  stage::map(name);
 }
 
 void WorkshopTest::UseTouchConfiguration() {

@@ -36,6 +36,8 @@ namespace modes::testing {
 // What the scene does beside its layout: the test's own part of its start, its click and use handlers
 // and its frame. Unset handlers use nothing.
 struct WorkshopScript {
+  // Another name shows the workshop as the scene of that name, for rules that ask the scene's name.
+  std::string name = "workshop";
   std::function<void()> init;
   std::function<bool(std::string_view item)> click;
   std::function<bool(std::string_view used, std::optional<std::string_view> target)> use;
