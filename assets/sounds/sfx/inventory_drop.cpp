@@ -1,4 +1,4 @@
-// An item let go of the hand: a short swish downwards and a soft, low set-down.
+// The held item let go, back to its slot in the inventory: a short swish downwards and a soft, low set-down.
 #include "sound_baker/materials.h"
 #include "sound_baker/recipe.h"
 

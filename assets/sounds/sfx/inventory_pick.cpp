@@ -1,4 +1,5 @@
-// An item taken into the inventory: a quick swish upwards and the soft thump of it landing in a cloth bag.
+// An item taken in hand from the inventory: a quick swish up out of the bag, and the soft thump of the hand
+// closing on it.
 #include "sound_baker/materials.h"
 #include "sound_baker/recipe.h"
 
