@@ -1,6 +1,7 @@
 // The interface viewer: runs the game headless over the sample rooms and saves what the interface's
 // pictures look like at game size, each in its place: every frame of every portrait in its conversation
-// window, every photo in its viewer, and a cut scene's caption bar and buttons.
+// window, every photo in its viewer, the panel's words on their grounds in both worlds, and a cut scene's
+// caption bar and buttons.
 //
 //   build/interface_look --resources build/resources --out looks
 
@@ -16,6 +17,8 @@
 #include "engine/screenshot.h"
 #include "interface/game_common.h"
 #include "interface/interface_photos.h"
+#include "interface/interface_prompting.h"
+#include "interface/story_text.h"
 #include "modes/game_interaction.h"
 #include "stage/cutscene.h"
 #include "stage/scene.h"
@@ -157,6 +160,20 @@ int main(int argc, char** argv) {
     ui::gPhotos.Enable(true);
     viewer.Seconds(1);
     viewer.Save("photo_" + scene);
+  }
+  AddLine("look_story", "Someone has been baking here, and not so long ago.");
+  AddLine("task_look", "Find the listed objects");
+  AddLine("prompt_look", "Too hot to touch. Something cold first?");
+  for (const bool abandoned : {false, true}) {
+    const std::string scene = abandoned ? "look_words_ab" : "look_words";
+    stage::RegisterScene(scene,
+                         [scene, abandoned] { return std::make_unique<LookScene>(scene, abandoned, ""); });
+    viewer.Enter(scene);
+    ui::ShowStoryText("look_story");
+    ui::SetTaskLabel("look");
+    ui::gPrompting.Show("look");
+    viewer.Seconds(2.5);  // the panel drops in
+    viewer.Save(abandoned ? "words_abandoned" : "words_light");
   }
   stage::RegisterScene("look_cutscene", [] { return std::make_unique<LookCutScene>(); });
   viewer.Enter("look_cutscene");
