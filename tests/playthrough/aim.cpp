@@ -84,7 +84,8 @@ bool Aim::OpaqueAt(const engine::DisplayObject& object, engine::Point content) {
   const engine::Pixels& pixels = PixelsOf(*texture, frame);
   if (pixels.empty()) return false;
   // The picture fills its shown size (a trimmed frame its top-left part).
-  const float u = (p.x - local.xMin) / (local.xMax - local.xMin), v = (p.y - local.yMin) / (local.yMax - local.yMin);
+  const float u = (p.x - local.xMin) / (local.xMax - local.xMin),
+              v = (p.y - local.yMin) / (local.yMax - local.yMin);
   const float shownW = frame ? frame->shownWidth() : texture->width();
   const float shownH = frame ? frame->shownHeight() : texture->height();
   const float pictureW = frame ? frame->width : texture->width();
@@ -103,6 +104,21 @@ bool Aim::ReachesFirst(const engine::DisplayObject& target, engine::Point conten
     return IsWithin(*object, target);
   }
   return false;
+}
+
+std::string Aim::Blocker(const engine::DisplayObject& target) {
+  if (!target.IsReachable()) return "it is hidden";
+  const engine::Bounds b = target.ContentBounds();
+  const engine::Point middle{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
+  if (!OnScreen(middle)) return "its middle is off the screen";
+  for (const engine::ObjectRef<>& ref : engine::HitTest(middle)) {
+    const engine::DisplayObject* object = ref.get();
+    if (!object || PassesThrough(*object)) continue;
+    if (IsWithin(*object, target)) break;
+    return "'" + (object->name.empty() ? std::string("an unnamed object") : object->name) +
+           "' takes it at its middle";
+  }
+  return "no opaque pixel of it is free";
 }
 
 bool Aim::OnScreen(engine::Point content) {

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "engine/display_object.h"
 #include "engine/renderer.h"
@@ -35,6 +36,8 @@ class Aim {
   // Whether a touch at the point reaches the object (or one of its children) before any other listener.
   static bool ReachesFirst(const engine::DisplayObject& target, engine::Point content);
   static bool OnScreen(engine::Point content);
+  // What stands in the way at the object's middle, for a message: the listener that takes a click there.
+  static std::string Blocker(const engine::DisplayObject& target);
 
  private:
   const engine::Pixels& PixelsOf(const engine::Texture& texture, const engine::SheetFrame* frame);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -15,6 +14,7 @@
 #include "interface/scene_frame.h"
 #include "modes/game_i_spy.h"
 #include "modes/game_p_spy.h"
+#include "playthrough/warnings.h"
 #include "stage/scene.h"
 #include "stage/scene_tasker.h"
 #include "state/game_players.h"
@@ -23,8 +23,8 @@
 #include "state/scene_flags.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace playthrough {
@@ -32,18 +32,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr std::int64_t kFinger = 1;
-
-// What the game says when a name, a string, an icon, a picture or a sound it asked for is not there.
-constexpr std::array kMissingMarks = {"missing",   "unknown",     "not found",    "dublicate", "duplicate",
-                                      "there is no", "is no ",   "not registered", "cannot load", "no frame",
-                                      "no texture atlas", "no items in", "is in no window", "#####",
-                                      "no conversation place", "no reward dialog"};
-
-bool WarnsOfMissing(std::string_view line) {
-  std::string lower(line);
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::ranges::any_of(kMissingMarks, [&](std::string_view mark) { return lower.find(mark) != std::string::npos; });
-}
 
 // Until the menu lands the start-up ends at closed curtains with this line; the start then goes on as the
 // menu's start action would.
@@ -110,6 +98,8 @@ void Harness::StartGame() {
   ui::GoToScene(options_.from);
   WaitFor([&] { return Scene() == options_.from && !tessel::GetVisible("fade_screen"); },
           fmt::format("the scene '{}' to come in", options_.from), 30);
+  NoteProgress();
+  playing_ = true;
 }
 
 void Harness::Frame() {
@@ -169,7 +159,8 @@ std::string StateDigest() {
   std::string digest;
   const auto& rules = modes::ISpyGame.rules();
   digest += fmt::format("i{}:{};", rules.ItemsLeft(), fmt::join(rules.CurrentWords(), ","));
-  for (const auto& [kind, progress] : modes::gPSpy.Items()) digest += fmt::format("{}{};", kind, progress.found);
+  for (const auto& [kind, progress] : modes::gPSpy.Items())
+    digest += fmt::format("{}{};", kind, progress.found);
   digest += fmt::format("v{};", fmt::join(ui::gInventory.items(), ","));
   digest += fmt::format("u{}h{}{};", ui::gUsefulItem.opened(), ui::gHint.skip, ui::gHint.available);
   digest += stage::gSceneTasker.GetTaskLabel();
@@ -182,7 +173,7 @@ void Harness::AfterFrame() {
     warnings_.clear();
     Fail(fmt::format("the game warned: {}", fmt::join(lines, " | ")));
   }
-  if (startingUp_) return;
+  if (!playing_) return;
   const int taskIndex = stage::gSceneTasker.CurrentTask();
   const std::string window = ui::gWindowManager.GetActiveWindow();
   const std::string state = StateDigest();
@@ -196,7 +187,7 @@ void Harness::AfterFrame() {
   if (newTask && !Task().empty()) Shot(Task());
   if (opened) Shot("closeup_" + window);
   if (seconds_ - watch_.since > options_.stuckSeconds) {
-    Fail(fmt::format("stuck: nothing changed in {:.0f} simulated seconds", options_.stuckSeconds));
+    Fail(fmt::format("stuck: nothing changed in {:g} simulated seconds", options_.stuckSeconds));
   }
 }
 
@@ -218,7 +209,9 @@ engine::Point Harness::SpotOrFail(std::string_view item, std::string_view verb) 
   if (!object) Fail(fmt::format("cannot {} '{}': there is no such item", verb, item));
   if (!object->IsReachable()) Fail(fmt::format("cannot {} '{}': it is hidden", verb, item));
   const std::optional<engine::Point> spot = aim_->SpotOn(*object);
-  if (!spot) Fail(fmt::format("cannot {} '{}': no pixel of it is on the screen and uncovered", verb, item));
+  if (!spot)
+    Fail(fmt::format("cannot {} '{}': no pixel of it is on the screen and free ({})", verb, item,
+                     Aim::Blocker(*object)));
   return *spot;
 }
 
@@ -343,7 +336,13 @@ void Harness::TalkThrough() {
 }
 
 void Harness::Skip() {
-  WaitFor([] { return ui::gHint.skip && ui::gHint.available; }, "the skip button to be ready", 400);
+  // The skip button grows back over minutes in expert mode: that wait is the game's, not a stuck player's.
+  constexpr double kLongestRecharge = 400;
+  for (double t = 0; !(ui::gHint.skip && ui::gHint.available); t += kFrameSeconds) {
+    if (t > kLongestRecharge) Fail("the skip button never became ready");
+    NoteProgress();
+    Frame();
+  }
   Click("hint_button");
 }
 

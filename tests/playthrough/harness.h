@@ -103,6 +103,7 @@ class Harness {
   std::vector<std::string> warnings_;
   bool startingUp_ = true;
   bool menuMissing_ = false;
+  bool playing_ = false;  // in the first scene: from here on the stuck detector and the shots watch
 
   // The stuck detector and the shots watch these.
   struct Watch {

@@ -53,12 +53,8 @@ std::vector<std::string> Harness::LayoutBreaches(const std::vector<std::string>&
       }
     }
     if (!aim_->SpotOn(*object)) {
-      const engine::Bounds b = object->ContentBounds();
-      std::string above;
-      for (const auto& ref : engine::HitTest({(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2})) {
-        if (ref.get()) above += ref.get()->name + ",";
-      }
-      breaches.push_back(fmt::format("'{}' has no spot that a click reaches (DEBUG {} reach {})", item, above, object->IsReachable()));
+      breaches.push_back(
+          fmt::format("'{}' has no spot that a click reaches ({})", item, Aim::Blocker(*object)));
     }
   }
   return breaches;

@@ -3,9 +3,9 @@
 #include <stdlib.h>
 
 #include <map>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace playthrough {
 namespace fs = std::filesystem;
@@ -15,7 +15,11 @@ namespace {
 // The extras that replace the game's file of the same name; the touch configuration only on touch runs.
 constexpr const char* kTouchConfiguration = "platform_config.touch.json";
 
-fs::path MakeRunRoot() {
+// A folder for the run, once the game's resources are known to be there.
+fs::path MakeRunRoot(const fs::path& resources) {
+  if (!fs::exists(resources / "platform_config.json")) {
+    throw std::runtime_error("no baked resources in " + resources.string() + ": build the game first");
+  }
   std::string pattern = (fs::temp_directory_path() / "circus-playthrough-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the run in " + pattern);
   return pattern;
@@ -34,8 +38,8 @@ void Overlay(const std::vector<fs::path>& sources, const fs::path& target, int d
   }
   for (const auto& [name, paths] : entries) {
     if (name == kTouchConfiguration) continue;
-    const bool merge = depth > 0 && paths.size() > 1 && fs::is_directory(paths.front()) &&
-                       fs::is_directory(paths.back());
+    const bool merge =
+        depth > 0 && paths.size() > 1 && fs::is_directory(paths.front()) && fs::is_directory(paths.back());
     if (merge) {
       Overlay(paths, target / name, depth - 1);
     } else {
@@ -47,10 +51,7 @@ void Overlay(const std::vector<fs::path>& sources, const fs::path& target, int d
 }  // namespace
 
 RunFolders::RunFolders(const fs::path& resources, const fs::path& extras, bool touch)
-    : root_(MakeRunRoot()), resources_(root_ / "resources"), documents_(root_ / "documents") {
-  if (!fs::exists(resources / "platform_config.json")) {
-    throw std::runtime_error("no baked resources in " + resources.string() + ": build the game first");
-  }
+    : root_(MakeRunRoot(resources)), resources_(root_ / "resources"), documents_(root_ / "documents") {
   // scenes/<scene>/<group>: a fixture may add close-ups to a scene of the game's own.
   Overlay({resources, extras}, resources_, 2);
   if (touch) {

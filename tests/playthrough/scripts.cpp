@@ -38,7 +38,8 @@ void PlayScene(Harness& harness) {
     const std::string task = harness.Task();
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();
-      harness.WaitFor([&] { return !ui::gHint.skip || harness.Task() != task; }, "the skip to end the mini-game");
+      harness.WaitFor([&] { return !ui::gHint.skip || harness.Task() != task; },
+                      "the skip to end the mini-game");
       continue;
     }
     if (const auto it = script->tasks.find(task); it != script->tasks.end()) {

@@ -88,7 +88,8 @@ void TakeOpenPassage(Harness& harness) {
     if (!modes::Passage::GetName(item) || !modes::gPassage.IsOpen(item)) continue;
     harness.CloseCloseUp();
     harness.Click(item);
-    harness.WaitFor([&] { return harness.SceneLeaving(); }, fmt::format("the passage '{}' to lead on", item), 5);
+    harness.WaitFor([&] { return harness.SceneLeaving(); }, fmt::format("the passage '{}' to lead on", item),
+                    5);
     return;
   }
   harness.Frame();
