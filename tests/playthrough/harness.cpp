@@ -100,6 +100,7 @@ void Harness::StartGame() {
           fmt::format("the scene '{}' to come in", options_.from), 30);
   NoteProgress();
   playing_ = true;
+  AfterFrame();  // the first look: the task in force gets its shot
 }
 
 void Harness::Frame() {
