@@ -97,23 +97,38 @@ bool Aim::OpaqueAt(const engine::DisplayObject& object, engine::Point content) {
   return pixels.at(px, py).a > kOpaque;
 }
 
-bool Aim::ReachesFirst(const engine::DisplayObject& target, engine::Point content) {
+bool Aim::Covering(const engine::DisplayObject& object, bool strict) const {
+  return !PassesThrough(object) && (strict || !covers_ || covers_(object));
+}
+
+bool Aim::ReachesFirst(const engine::DisplayObject& target, engine::Point content, bool strict) const {
   for (const engine::ObjectRef<>& ref : engine::HitTest(content)) {
     const engine::DisplayObject* object = ref.get();
-    if (!object || PassesThrough(*object)) continue;
-    return IsWithin(*object, target);
+    if (!object) continue;
+    if (IsWithin(*object, target)) return true;
+    if (Covering(*object, strict)) return false;
   }
   return false;
 }
 
-std::string Aim::Blocker(const engine::DisplayObject& target) {
+bool Aim::HiddenAt(const engine::DisplayObject& target, engine::Point content) {
+  for (const engine::ObjectRef<>& ref : engine::HitTest(content)) {
+    const engine::DisplayObject* object = ref.get();
+    if (!object) continue;
+    if (IsWithin(*object, target)) return false;
+    if (OpaqueAt(*object, content)) return true;
+  }
+  return false;
+}
+
+std::string Aim::Blocker(const engine::DisplayObject& target) const {
   if (!target.IsReachable()) return "it is hidden";
   const engine::Bounds b = target.ContentBounds();
   const engine::Point middle{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
   if (!OnScreen(middle)) return "its middle is off the screen";
   for (const engine::ObjectRef<>& ref : engine::HitTest(middle)) {
     const engine::DisplayObject* object = ref.get();
-    if (!object || PassesThrough(*object)) continue;
+    if (!object || !Covering(*object)) continue;
     if (IsWithin(*object, target)) break;
     return "'" + (object->name.empty() ? std::string("an unnamed object") : object->name) +
            "' takes it at its middle";
@@ -127,28 +142,30 @@ bool Aim::OnScreen(engine::Point content) {
          content.y >= area.screenOrigin.y && content.y < area.screenOrigin.y + area.viewableHeight;
 }
 
-std::optional<engine::Point> Aim::SpotOn(const engine::DisplayObject& target) {
+std::optional<engine::Point> Aim::SpotOn(const engine::DisplayObject& target, bool strict) {
   if (!target.IsReachable()) return std::nullopt;
   const std::vector<engine::Point> points = SamplePoints(target.ContentBounds());
   // A hotspot may be a transparent picture: then its whole rectangle is the target.
   const bool solid = std::ranges::none_of(points, [&](engine::Point p) { return OpaqueAt(target, p); });
   for (const engine::Point p : points) {
-    if (OnScreen(p) && (solid || OpaqueAt(target, p)) && ReachesFirst(target, p)) return p;
+    if (OnScreen(p) && (solid || OpaqueAt(target, p)) && ReachesFirst(target, p, strict)) return p;
   }
   return std::nullopt;
 }
 
 Aim::Reach Aim::ReachOf(const engine::DisplayObject& target) {
-  int opaque = 0, onScreen = 0, clickable = 0;
+  int opaque = 0, onScreen = 0, shown = 0, clickable = 0;
   for (const engine::Point p : SamplePoints(target.ContentBounds())) {
     if (!OpaqueAt(target, p)) continue;
     ++opaque;
     if (!OnScreen(p)) continue;
     ++onScreen;
+    if (!HiddenAt(target, p)) ++shown;
     if (ReachesFirst(target, p)) ++clickable;
   }
   if (opaque == 0) return {};
   return {.onScreen = double(onScreen) / opaque,
+          .shown = double(shown) / opaque,
           .clickable = onScreen ? double(clickable) / onScreen : 0,
           .opaque = opaque};
 }

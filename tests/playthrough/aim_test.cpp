@@ -87,7 +87,20 @@ TEST(Aim, ReachCountsTheOpaquePixelsOnScreenAndThoseAClickReaches) {
   const Aim::Reach reach = aim.ReachOf(*target);
   EXPECT_GT(reach.opaque, 0);
   EXPECT_DOUBLE_EQ(reach.onScreen, 1);
+  EXPECT_NEAR(reach.shown, 0.5, 0.05);
   EXPECT_NEAR(reach.clickable, 0.5, 0.05);
+}
+
+TEST(Aim, WhatDoesNotUseClicksCoversNothingYetStillHidesWhatLiesBeneath) {
+  HeadlessVideo fixture(200, 150, 200, 150);
+  Aim aim(fixture.video().renderer(),
+          [](const engine::DisplayObject& object) { return object.name != "shelf"; });
+  const engine::Image* target = AddHalfOpaque(fixture);
+  AddCover(fixture, "shelf", 80, 20);  // the whole opaque half
+  EXPECT_TRUE(aim.SpotOn(*target));
+  const Aim::Reach reach = aim.ReachOf(*target);
+  EXPECT_DOUBLE_EQ(reach.shown, 0);
+  EXPECT_DOUBLE_EQ(reach.clickable, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "interface/scene_frame.h"
 #include "modes/game_i_spy.h"
 #include "modes/game_p_spy.h"
+#include "playthrough/click_users.h"
 #include "playthrough/warnings.h"
 #include "stage/scene.h"
 #include "stage/scene_tasker.h"
@@ -65,7 +66,7 @@ Harness::Harness(const RunOptions& options, const std::filesystem::path& resourc
   game_ = std::make_unique<app::Game>(SetupFor(options_, folders_));
   // Nothing reads the picture between steps but the aim and the shots, which draw when they need it.
   game_->SetDrawing(false);
-  aim_ = std::make_unique<Aim>(game_->video().renderer());
+  aim_ = std::make_unique<Aim>(game_->video().renderer(), UsesClicks);
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
 }
 
@@ -205,14 +206,14 @@ void Harness::Shot(std::string_view what) {
   }
 }
 
-engine::Point Harness::SpotOrFail(std::string_view item, std::string_view verb) {
+engine::Point Harness::SpotOrFail(std::string_view item, std::string_view verb, bool strict) {
   const engine::DisplayObject* object = tessel::gSDK::GetObject(item);
   if (!object) Fail(fmt::format("cannot {} '{}': there is no such item", verb, item));
   if (!object->IsReachable()) Fail(fmt::format("cannot {} '{}': it is hidden", verb, item));
-  const std::optional<engine::Point> spot = aim_->SpotOn(*object);
+  const std::optional<engine::Point> spot = aim_->SpotOn(*object, strict);
   if (!spot)
     Fail(fmt::format("cannot {} '{}': no pixel of it is on the screen and free ({})", verb, item,
-                     Aim::Blocker(*object)));
+                     aim_->Blocker(*object)));
   return *spot;
 }
 
@@ -312,8 +313,8 @@ void Harness::OpenCloseUp(std::string_view window) {
 void Harness::CloseCloseUp() {
   const std::string window = ui::gWindowManager.GetActiveWindow();
   if (window.empty()) return;
-  // A press on the darkened scene round the close-up closes it.
-  Click(window + "_shade");
+  // A press on the darkened scene round the close-up closes it; one on any of its items does not.
+  ClickAt(SpotOrFail(window + "_shade", "close the close-up by", true));
   WaitFor([&] { return ui::gWindowManager.GetActiveWindow().empty(); },
           fmt::format("the close-up '{}' to close", window), 5);
 }

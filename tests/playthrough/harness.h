@@ -88,7 +88,7 @@ class Harness {
  private:
   void AfterFrame();
   void Shot(std::string_view what);
-  engine::Point SpotOrFail(std::string_view item, std::string_view verb);
+  engine::Point SpotOrFail(std::string_view item, std::string_view verb, bool strict = false);
   std::vector<std::string> LayoutBreaches(const std::vector<std::string>& items, bool findables);
   void Press(engine::Point at);
   void Release(engine::Point at);

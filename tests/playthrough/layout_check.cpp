@@ -48,13 +48,13 @@ std::vector<std::string> Harness::LayoutBreaches(const std::vector<std::string>&
       const float longer = std::max(room.xMax - room.xMin, room.yMax - room.yMin);
       if (longer < kSmallest) breaches.push_back(fmt::format("'{}' is only {:.0f} px long", item, longer));
       const Aim::Reach reach = aim_->ReachOf(*object);
-      if (reach.onScreen < kShown) {
-        breaches.push_back(fmt::format("'{}' shows only {:.0f}% of itself", item, reach.onScreen * 100));
+      if (reach.shown < kShown) {
+        breaches.push_back(fmt::format("'{}' shows only {:.0f}% of itself", item, reach.shown * 100));
       }
     }
     if (!aim_->SpotOn(*object)) {
       breaches.push_back(
-          fmt::format("'{}' has no spot that a click reaches ({})", item, Aim::Blocker(*object)));
+          fmt::format("'{}' has no spot that a click reaches ({})", item, aim_->Blocker(*object)));
     }
   }
   return breaches;
