@@ -2,18 +2,19 @@
 // in the sun. After a pause the whole picture scrolls up; a click after the first second, or the end of
 // the scroll, returns to the menu.
 
+#include "stage/scene.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "interface/game_common.h"
-#include "interface/input_locks.h"
-#include "stage/scene.h"
 #include "stage/scene_complete.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/task_creator.h"
 #include "state/scene_flags.h"
 #include "tessel/base/drawing_values.h"
 #include "tessel/base/globals.h"
@@ -56,7 +57,8 @@ std::vector<CreditsLine> Lines() {
                         "credits_person_9"};
   for (int k = 1; k <= 17; ++k) {
     const std::string_view key = list[k - 1];
-    lines.push_back({list[k - 1], Row(k), 128, 38, key.find("duty") != std::string_view::npos ? kDuty : kPerson});
+    lines.push_back(
+        {list[k - 1], Row(k), 128, 38, key.find("duty") != std::string_view::npos ? kDuty : kPerson});
   }
   lines.push_back({"credits_copyright", 1330, 400, 22, ui::DarkTextColor});
   return lines;
@@ -111,24 +113,16 @@ class Credits final : public stage::Scene {
   std::unique_ptr<engine::DisplayObject> CreditsWindow() const {
     std::vector<std::unique_ptr<engine::DisplayObject>> lines;
     for (const CreditsLine& line : Lines()) lines.push_back(Line(line));
-    return tessel::Window({.name = "credits_window", .x = 0, .y = 0, .w = 1024, .h = height_, .children = std::move(lines)});
+    return tessel::Window(
+        {.name = "credits_window", .x = 0, .y = 0, .w = 1024, .h = height_, .children = std::move(lines)});
   }
 
   // The scene's intro, a second in which clicks are locked, then a wait for any click.
-  std::vector<stage::TaskRecord> CreateTaskList() {
-    return {{.name = "callback",
-             .onStart = [] { ui::ClickListenLock(true); },
-             .time = 1.0,
-             .onEnd = [] { ui::ClickListenLock(false); }},
-            {.name = "click_to_continue",
-             .onStart = [] { stage::gSceneTasker.clicked = false; },
-             .isDone = [] { return stage::gSceneTasker.clicked; },
-             .onEnd = [this] { tessel::DelayedExec(0.5, [this] { OnSceneDone(); }); },
-             .onClick =
-                 [](std::string_view) {
-                   stage::gSceneTasker.clicked = true;
-                   return true;
-                 }}};
+  static stage::TaskList CreateTaskList() {
+    stage::TaskList tasks;
+    stage::gTaskCreator::Init(tasks);
+    stage::gTaskCreator::ClickToContinue(tasks);
+    return tasks;
   }
 
   // The root window goes up with the text, the picture with it.

@@ -9,8 +9,8 @@
 #include "state/game_settings.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/text_item.h"
 
 namespace scenes::menu {
@@ -49,9 +49,10 @@ tessel::ChildList CellText(const std::string& window, const std::string& key, te
                          .h = 96,
                          .flags = tessel::kHAlignLeft + tessel::kVAlignCenter});
   };
-  return {tessel::Window({.name = window,
-                          .x = x,
-                          .children = {copy(key + "_text", ui::BlackColor, 1), copy(key + "_text_shadow", ui::WhiteColor, 0)}})};
+  return {tessel::Window(
+      {.name = window,
+       .x = x,
+       .children = {copy(key + "_text", ui::BlackColor, 1), copy(key + "_text_shadow", ui::WhiteColor, 0)}})};
 }
 
 std::unique_ptr<engine::DisplayObject> Cell(const std::string& id, float x, float y) {
@@ -61,7 +62,8 @@ std::unique_ptr<engine::DisplayObject> Cell(const std::string& id, float x, floa
   parts.push_back(CentredPicture(item, kFolder + id, 52, 50));
   parts.push_back(CentredPicture(item + "_lock", std::string(kFolder) + "lock", 52, 50));
   auto name = CellText(item + "_text_window", item, {.face = ui::standardFont, .size = 17}, 104, 180);
-  auto desc = CellText(item + "_desc_desc_window", item + "_desc", {.face = ui::messageFont, .size = 14}, 104, 170);
+  auto desc =
+      CellText(item + "_desc_desc_window", item + "_desc", {.face = ui::messageFont, .size = 14}, 104, 170);
   for (auto& part : name) {
     part->y = 28;
     parts.push_back(std::move(part));
@@ -80,9 +82,9 @@ bool HasNetwork() {
 }  // namespace
 
 const std::vector<std::string>& AchievementIds() {
-  static const std::vector<std::string> ids = {"balancer", "balloons", "circus", "coin",  "juggler",
-                                               "magic",    "makeup",   "mechanic", "puzzle", "sharp_eye",
-                                               "spoor",    "star",     "steady", "strong_minded", "tiger"};
+  static const std::vector<std::string> ids = {
+      "balancer", "balloons",  "circus", "coin", "juggler", "magic",         "makeup", "mechanic",
+      "puzzle",   "sharp_eye", "spoor",  "star", "steady",  "strong_minded", "tiger"};
   return ids;
 }
 
@@ -99,14 +101,17 @@ std::unique_ptr<engine::DisplayObject> AchievementsDialog::Build() {
     children.push_back(Cell(ids_[i], kColumns[column], kFirstRow + kRowStep * static_cast<float>(i % kRows)));
   }
   const std::string mount = std::string(kBoardFolder) + "button_mount";
-  const std::string network = HasNetwork() ? "#" + ui::game_common::platform().Get("gameNetwork").AsString() : "";
+  const std::string network =
+      HasNetwork() ? "#" + ui::game_common::platform().Get("gameNetwork").AsString() : "";
   children.push_back(CentredPicture("ok_mount", mount, kCentre, 670));
-  children.push_back(DialogButton("achievements_ok", kCentre, 670, "ok", Command([this] { Enable(false); }), true));
+  children.push_back(
+      DialogButton("achievements_ok", kCentre, 670, "ok", Command([this] { Enable(false); }), true));
   children.push_back(CentredPicture("network_mount", mount, 815, 670));
   // This build reaches no game network of its own: its screen is the store's, opened by the platform.
   children.push_back(DialogButton("achievements_network", 815, 670, network, Command([] {}), true));
   children.push_back(CentredPicture("reset_mount", mount, 215, 670));
-  children.push_back(DialogButton("achievements_reset", 215, 670, "reset", Command([this] { Reset(); }), true));
+  children.push_back(
+      DialogButton("achievements_reset", 215, 670, "reset", Command([this] { Reset(); }), true));
   for (auto& star : BoardStars("achievements_")) children.push_back(std::move(star));
   return DialogWindow(window(), std::move(children));
 }

@@ -15,10 +15,10 @@
 #include "tessel/base/screen_metrics.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/sdk.h"
 #include "tessel/display/sequencer.h"
 #include "tessel/motion/effects.h"
@@ -61,7 +61,8 @@ std::unique_ptr<engine::DisplayObject> Backdrop::Title() {
     const std::string name = "title_word_" + std::to_string(n);
     return tessel::GameItem({.name = name, .graphics = folder + name, .x = 257, .y = y});
   };
-  return tessel::Window({.name = "title_words", .children = {word(4, 348), word(3, 348), word(2, 276), word(1, 276)}});
+  return tessel::Window(
+      {.name = "title_words", .children = {word(4, 348), word(3, 348), word(2, 276), word(1, 276)}});
 }
 
 std::unique_ptr<engine::DisplayObject> Backdrop::MoreGamesBadge() {
@@ -80,7 +81,9 @@ void Backdrop::StartAnimations() {
       {{"balloons_ani", 80}, {"birds_1_ani", 150}, {"birds_2_ani", 150}}};
   for (const auto& [item, ms] : kAnimations) {
     if (!tessel::IsItemExists(item)) continue;
-    tessel::PlayAnimation(item, tessel::SequenceDef{.name = item, .start = 1, .count = tessel::GetFrameCount(item) - 1, .time = ms});
+    tessel::PlayAnimation(
+        item,
+        tessel::SequenceDef{.name = item, .start = 1, .count = tessel::GetFrameCount(item) - 1, .time = ms});
   }
 }
 
@@ -99,7 +102,8 @@ void Backdrop::SetUp() {
     tessel::PlayMusic("music/main_theme", true);
     tessel::PlayStream("ambients/birds_ambience", true);
     tessel::PlayStream("ambients/ambience_wind", true);
-    for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"}) tessel::HideItem(item);
+    for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"})
+      tessel::HideItem(item);
   } else {
     tessel::gSDK::StrikeGFX("rain", {.window = "lightning_1", .x = 256, .y = 200});
     tessel::PlayMusic("music/dark_circus_3", true);

@@ -5,9 +5,9 @@
 #include "interface/game_common.h"
 #include "interface/options_dialog.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/motion/effects.h"
 
 namespace scenes::menu {
@@ -39,7 +39,9 @@ bool FadingDialog::Enable(bool flag) {
 tessel::ButtonTouch FadingDialog::Command(std::function<void()> action) {
   tessel::ButtonTouch click = ui::game_common::ButtonCallback(std::move(action));
   // A touch on a closing dialog is taken, so that it reaches nothing beneath it either.
-  return [this, click = std::move(click)](const engine::TouchEvent& touch) { return animating_ || click(touch); };
+  return [this, click = std::move(click)](const engine::TouchEvent& touch) {
+    return animating_ || click(touch);
+  };
 }
 
 bool HasKeyboard() {
@@ -69,8 +71,8 @@ std::unique_ptr<engine::DisplayObject> DialogButton(const std::string& name, flo
                          .y = y});
 }
 
-std::unique_ptr<engine::DisplayObject> CentredPicture(const std::string& name, const std::string& image, float x,
-                                                      float y, float scale) {
+std::unique_ptr<engine::DisplayObject> CentredPicture(const std::string& name, const std::string& image,
+                                                      float x, float y, float scale) {
   auto picture = tessel::Bitmap({.name = name, .image = image, .scale = scale});
   // A picture is placed by its centre.
   if (picture) {
@@ -81,8 +83,8 @@ std::unique_ptr<engine::DisplayObject> CentredPicture(const std::string& name, c
 }
 
 std::unique_ptr<engine::DisplayObject> DialogWindow(const std::string& name, tessel::ChildList children) {
-  return tessel::Window({.name = name, .x = 0, .y = 0, .visible = false, .w = 1024, .h = 768,
-                         .children = std::move(children)});
+  return tessel::Window(
+      {.name = name, .x = 0, .y = 0, .visible = false, .w = 1024, .h = 768, .children = std::move(children)});
 }
 
 }  // namespace scenes::menu

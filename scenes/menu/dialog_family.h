@@ -62,8 +62,8 @@ std::unique_ptr<engine::DisplayObject> DialogButton(const std::string& name, flo
                                                     bool longButton = false);
 
 // A picture without input whose centre, at the given scale, lies at (x, y).
-std::unique_ptr<engine::DisplayObject> CentredPicture(const std::string& name, const std::string& image, float x,
-                                                      float y, float scale = 1);
+std::unique_ptr<engine::DisplayObject> CentredPicture(const std::string& name, const std::string& image,
+                                                      float x, float y, float scale = 1);
 
 // The dialogs' window: full design size, hidden until opened.
 std::unique_ptr<engine::DisplayObject> DialogWindow(const std::string& name, tessel::ChildList children);

@@ -37,13 +37,25 @@ using Kind = PanelEntry::Kind;
 
 const std::vector<Panel>& Panels() {
   static const std::vector<Panel> panels = {
-      {"helptext1", 0, 140, 256, "help_usinghints",
+      {"helptext1",
+       0,
+       140,
+       256,
+       "help_usinghints",
        {{Kind::kText, "help_ifyoustuck", "", 34},
         {Kind::kPicture, "help1_bitmap1", "hint", 140},
         {Kind::kText, "help_hintreload", "", 180}}},
-      {"helptext2", 0, 400, 256, "help_usingpause",
+      {"helptext2",
+       0,
+       400,
+       256,
+       "help_usingpause",
        {{Kind::kText, "help_clickstar", "", 34}, {Kind::kPicture, "help2_bitmap1", "menu", 150}}},
-      {"helptext3", 1, 140, 512, "help_usinginterface",
+      {"helptext3",
+       1,
+       140,
+       512,
+       "help_usinginterface",
        {{Kind::kText, "help_inventory", "", 34},
         {Kind::kPicture, "help3_bitmap1", "inventory", 124},
         {Kind::kText, "help_usingitems", "", 164},
@@ -51,26 +63,34 @@ const std::vector<Panel>& Panels() {
         {Kind::kMiniPanel, "", "", 334},
         {Kind::kText, "help_usingjoy", "", 378},
         {Kind::kPicture, "help3_bitmap8", "usingjoy", 472}}},
-      {"helptext5", 2, 140, 256, "help_usingcursors",
+      {"helptext5",
+       2,
+       140,
+       256,
+       "help_usingcursors",
        {{Kind::kText, "help_cursorpassage", "", 34},
         {Kind::kPicture, "help5_bitmap1", "cursor_passage", 122},
         {Kind::kText, "help_sparkling", "", 166},
         {Kind::kPicture, "help5_bitmap2", "spark_1", 232, 0.6f},
         {Kind::kPicture, "help5_bitmap3", "spark_2", 232, 0.6f}}},
-      {"helptext6", 2, 440, 256, "help_trails",
+      {"helptext6",
+       2,
+       440,
+       256,
+       "help_trails",
        {{Kind::kText, "help_spoors", "", 34}, {Kind::kPicture, "help6_bitmap1", "spoors", 160}}},
   };
   return panels;
 }
 
 // The texts set on every opening, in this order.
-constexpr std::string_view kTexts[] = {"help_ifyoustuck", "help_hintreload", "help_clickstar",    "help_inventory",
-                                       "help_usingitems", "help_tasklist",   "help_usingjoy",     "help_spoors",
-                                       "help_cursorpassage", "help_sparkling"};
+constexpr std::string_view kTexts[] = {
+    "help_ifyoustuck", "help_hintreload", "help_clickstar", "help_inventory",     "help_usingitems",
+    "help_tasklist",   "help_usingjoy",   "help_spoors",    "help_cursorpassage", "help_sparkling"};
 
 // A text with its shadow: the black copy a pixel right and down, under the white one.
-tessel::ChildList ShadowedText(const std::string& name, const std::string& label, float size, int flags, float w,
-                               float h, float offset = 0) {
+tessel::ChildList ShadowedText(const std::string& name, const std::string& label, float size, int flags,
+                               float w, float h, float offset = 0) {
   const auto copy = [&](const std::string& item, engine::Color color, float shift) {
     return tessel::Text({.name = item,
                          .label = label,
@@ -86,9 +106,10 @@ tessel::ChildList ShadowedText(const std::string& name, const std::string& label
 
 std::unique_ptr<engine::DisplayObject> Header(const std::string& key) {
   std::vector<std::unique_ptr<engine::DisplayObject>> parts;
-  parts.push_back(tessel::Bitmap({.name = key + "howtoplay_header", .image = std::string(kBoardFolder) + "howtoplay_header"}));
-  for (auto& text : ShadowedText(key, key, 20, tessel::kHAlignLeft + tessel::kVAlignCenter, kPanelWidth - 24, 30,
-                                 ui::game_common::TextOffset("dialogheader"))) {
+  parts.push_back(tessel::Bitmap(
+      {.name = key + "howtoplay_header", .image = std::string(kBoardFolder) + "howtoplay_header"}));
+  for (auto& text : ShadowedText(key, key, 20, tessel::kHAlignLeft + tessel::kVAlignCenter, kPanelWidth - 24,
+                                 30, ui::game_common::TextOffset("dialogheader"))) {
     text->x += 12;
     parts.push_back(std::move(text));
   }
@@ -121,16 +142,18 @@ std::unique_ptr<engine::DisplayObject> BuildPanel(const Panel& panel) {
   for (const PanelEntry& entry : panel.entries) {
     switch (entry.kind) {
       case Kind::kText:
-        children.push_back(tessel::Window(
-            {.name = entry.name,
-             .x = (kPanelWidth - 324) / 2,
-             .y = entry.y,
-             .children = ShadowedText(entry.name, "", 18, tessel::kHAlignCenter + tessel::kVAlignTop, 324, 96)}));
+        children.push_back(
+            tessel::Window({.name = entry.name,
+                            .x = (kPanelWidth - 324) / 2,
+                            .y = entry.y,
+                            .children = ShadowedText(entry.name, "", 18,
+                                                     tessel::kHAlignCenter + tessel::kVAlignTop, 324, 96)}));
         break;
       case Kind::kPicture: {
         const bool pair = entry.scale != 1;
         const float x = pair ? (onLine++ == 0 ? 100 : 200) : kPanelWidth / 2;
-        children.push_back(CentredPicture(entry.name, std::string(kBoardFolder) + entry.image, x, entry.y, entry.scale));
+        children.push_back(
+            CentredPicture(entry.name, std::string(kBoardFolder) + entry.image, x, entry.y, entry.scale));
         break;
       }
       case Kind::kMiniPanel:
@@ -149,7 +172,8 @@ std::unique_ptr<engine::DisplayObject> BuildPanel(const Panel& panel) {
 }  // namespace
 
 std::unique_ptr<engine::DisplayObject> BoardBackground(const std::string& name) {
-  return tessel::Bitmap({.name = name, .image = std::string(kBoardFolder) + "howtoplay_background", .x = 12, .y = 14});
+  return tessel::Bitmap(
+      {.name = name, .image = std::string(kBoardFolder) + "howtoplay_background", .x = 12, .y = 14});
 }
 
 std::vector<std::unique_ptr<engine::DisplayObject>> BoardStars(const std::string& prefix) {
@@ -157,8 +181,8 @@ std::vector<std::unique_ptr<engine::DisplayObject>> BoardStars(const std::string
   std::vector<std::unique_ptr<engine::DisplayObject>> stars;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    stars.push_back(
-        CentredPicture(prefix + "star_" + n, std::string(kBoardFolder) + "star_" + n, kCorners[i][0], kCorners[i][1]));
+    stars.push_back(CentredPicture(prefix + "star_" + n, std::string(kBoardFolder) + "star_" + n,
+                                   kCorners[i][0], kCorners[i][1]));
   }
   return stars;
 }
@@ -169,8 +193,10 @@ std::unique_ptr<engine::DisplayObject> HowToPlayDialog::Build() {
   children.push_back(BoardBackground("howtoplay_dialog_background"));
   children.push_back(ui::OptionsTitleText("help", 295, 72));
   for (const Panel& panel : Panels()) children.push_back(BuildPanel(panel));
-  children.push_back(CentredPicture("howtoplay_ok_mount", std::string(kBoardFolder) + "button_mount", kCentre, 670));
-  children.push_back(DialogButton("howtoplay_ok", kCentre, 670, "ok", Command([this] { Enable(false); }), true));
+  children.push_back(
+      CentredPicture("howtoplay_ok_mount", std::string(kBoardFolder) + "button_mount", kCentre, 670));
+  children.push_back(
+      DialogButton("howtoplay_ok", kCentre, 670, "ok", Command([this] { Enable(false); }), true));
   for (auto& star : BoardStars("")) children.push_back(std::move(star));
   return DialogWindow(window(), std::move(children));
 }

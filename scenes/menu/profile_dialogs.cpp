@@ -29,7 +29,8 @@ constexpr float kPairY = 485;
 constexpr const char* kField = "username_field";
 
 std::unique_ptr<engine::DisplayObject> Background(const std::string& name) {
-  return tessel::Bitmap({.name = name, .image = std::string(ui::kDialogPicture), .x = kDialogLeft, .y = kDialogTop});
+  return tessel::Bitmap(
+      {.name = name, .image = std::string(ui::kDialogPicture), .x = kDialogLeft, .y = kDialogTop});
 }
 
 void ShowBackdropBelow(std::string_view window, const ChoosePlayerDialog& chooser) {
@@ -41,10 +42,10 @@ void ShowBackdropBelow(std::string_view window, const ChoosePlayerDialog& choose
 // The OK dialog.
 
 std::unique_ptr<engine::DisplayObject> OkDialog::Build() {
-  return DialogWindow("ok_dialog", {Background("ok_dialog_background"),
-                                    ui::OptionsTitleText("ok_dialog"), ui::OptionsMessage("ok_dialog"),
-                                    DialogButton("ok_button", kCentre, kPairY, "ok",
-                                                 ButtonCallback([this] { Enable(false); }))});
+  return DialogWindow(
+      "ok_dialog",
+      {Background("ok_dialog_background"), ui::OptionsTitleText("ok_dialog"), ui::OptionsMessage("ok_dialog"),
+       DialogButton("ok_button", kCentre, kPairY, "ok", ButtonCallback([this] { Enable(false); }))});
 }
 
 void OkDialog::Enable(bool flag, const std::string& title, const std::string& message) {
@@ -90,16 +91,17 @@ void EnterNameDialog::Enable(bool flag, Continuation continuation, std::optional
   // the dialog has ended.
   tessel::NextFrameExec([] { tessel::gSDK::SetEditBoxFocus(kField); });
   if (!field_) {
-    auto field = tessel::EditBox({.name = kField,
-                                  .x = kCentre,
-                                  .y = 300,
-                                  .w = 256,
-                                  .h = 42,
-                                  .listener =
-                                      [this](const engine::TextFieldEvent& event) {
-                                        if (event.phase == engine::TextFieldPhase::kSubmitted) Submitted();
-                                      },
-                                  .text = {.font = ui::standardFont, .size = 40, .color = tessel::Color(51, 51, 122)}});
+    auto field = tessel::EditBox(
+        {.name = kField,
+         .x = kCentre,
+         .y = 300,
+         .w = 256,
+         .h = 42,
+         .listener =
+             [this](const engine::TextFieldEvent& event) {
+               if (event.phase == engine::TextFieldPhase::kSubmitted) Submitted();
+             },
+         .text = {.font = ui::standardFont, .size = 40, .color = tessel::Color(51, 51, 122)}});
     if (auto* window = dynamic_cast<engine::Group*>(tessel::gSDK::GetObject("entername_dialog"))) {
       window->Insert(std::move(field));
       field_ = kField;
@@ -137,12 +139,13 @@ void EnterNameDialog::Accept() {
 // The confirmation.
 
 std::unique_ptr<engine::DisplayObject> YesNoDialog::Build() {
-  return DialogWindow(
-      "yesno_dialog",
-      {ui::game_common::Fade("yesno_dialog"), Background("yesno_dialog_background"),
-       ui::OptionsTitleText("deletetitle"), ui::OptionsMessage("deleteconfirm"),
-       DialogButton("yesname_button", kCentre - kPairOffset, kPairY, "yes", ButtonCallback([this] { Answer(yes_); })),
-       DialogButton("noname_button", kCentre + kPairOffset, kPairY, "no", ButtonCallback([this] { Answer(no_); }))});
+  return DialogWindow("yesno_dialog",
+                      {ui::game_common::Fade("yesno_dialog"), Background("yesno_dialog_background"),
+                       ui::OptionsTitleText("deletetitle"), ui::OptionsMessage("deleteconfirm"),
+                       DialogButton("yesname_button", kCentre - kPairOffset, kPairY, "yes",
+                                    ButtonCallback([this] { Answer(yes_); })),
+                       DialogButton("noname_button", kCentre + kPairOffset, kPairY, "no",
+                                    ButtonCallback([this] { Answer(no_); }))});
 }
 
 void YesNoDialog::Init() {
@@ -176,27 +179,30 @@ std::unique_ptr<engine::DisplayObject> ChoosePlayerDialog::Build() {
   children.push_back(ui::OptionsTitleText("selectaplayer"));
   for (int row = 0; row < state::kMaxProfiles; ++row) {
     const std::string n = std::to_string(row);
-    children.push_back(tessel::Window(
-        {.name = "button" + n,
-         .x = 515,
-         .y = 295.f + 32.f * static_cast<float>(row),
-         .children = {tessel::Button({.name = "player_button_" + n,
-                                      .type = tessel::kRadio,
-                                      .graphics = ui::OptionToggleGraphics,
-                                      .command = Command([this, row] { Select(row); })}),
-                      tessel::Text({.name = "player_name_" + n,
-                                    .font = ui::StandardButtonFont,
-                                    .x = 0,
-                                    .y = 0,
-                                    .w = 256,
-                                    .h = 32,
-                                    .flags = tessel::kHAlignLeft + tessel::kVAlignCenter})}}));
+    children.push_back(
+        tessel::Window({.name = "button" + n,
+                        .x = 515,
+                        .y = 295.f + 32.f * static_cast<float>(row),
+                        .children = {tessel::Button({.name = "player_button_" + n,
+                                                     .type = tessel::kRadio,
+                                                     .graphics = ui::OptionToggleGraphics,
+                                                     .command = Command([this, row] { Select(row); })}),
+                                     tessel::Text({.name = "player_name_" + n,
+                                                   .font = ui::StandardButtonFont,
+                                                   .x = 0,
+                                                   .y = 0,
+                                                   .w = 256,
+                                                   .h = 32,
+                                                   .flags = tessel::kHAlignLeft + tessel::kVAlignCenter})}}));
   }
-  children.push_back(DialogButton("editname", kCentre - kPairOffset, 464, "editname", Command([this] { EditName(); })));
-  children.push_back(DialogButton("chooseok", kCentre - kPairOffset, 500, "ok", Command([this] { Choose(); })));
+  children.push_back(
+      DialogButton("editname", kCentre - kPairOffset, 464, "editname", Command([this] { EditName(); })));
+  children.push_back(
+      DialogButton("chooseok", kCentre - kPairOffset, 500, "ok", Command([this] { Choose(); })));
   children.push_back(
       DialogButton("newplayer", kCentre + kPairOffset, 464, "newplayer", Command([this] { NewPlayer(); })));
-  children.push_back(DialogButton("delete", kCentre + kPairOffset, 500, "deleteplayer", Command([this] { Delete(); })));
+  children.push_back(
+      DialogButton("delete", kCentre + kPairOffset, 500, "deleteplayer", Command([this] { Delete(); })));
   return DialogWindow(window(), std::move(children));
 }
 

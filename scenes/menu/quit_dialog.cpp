@@ -7,9 +7,9 @@
 #include "interface/options_dialog.h"
 #include "scenes/menu/dialog_family.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 
 namespace scenes::menu {
 namespace {
@@ -20,17 +20,16 @@ constexpr const char* kWindow = "quityesno_dialog";
 
 std::unique_ptr<engine::DisplayObject> QuitDialog::Build() {
   using ui::game_common::ButtonCallback;
-  return DialogWindow(
-      kWindow, {ui::game_common::Fade(kWindow),
-                tessel::Bitmap({.name = "quityesno_dialog_background",
-                                .image = std::string(ui::kDialogPicture),
-                                .x = 295,
-                                .y = 160}),
-                ui::OptionsTitleText("quittitle"), ui::OptionsMessage("quitconfirm"),
-                DialogButton("quityesname_button", kCentre - kPairOffset, 485, "yes",
-                             ButtonCallback([this] { Answer(yes_); })),
-                DialogButton("quitnoname_button", kCentre + kPairOffset, 485, "no",
-                             ButtonCallback([this] { Answer(no_); }))});
+  return DialogWindow(kWindow, {ui::game_common::Fade(kWindow),
+                                tessel::Bitmap({.name = "quityesno_dialog_background",
+                                                .image = std::string(ui::kDialogPicture),
+                                                .x = 295,
+                                                .y = 160}),
+                                ui::OptionsTitleText("quittitle"), ui::OptionsMessage("quitconfirm"),
+                                DialogButton("quityesname_button", kCentre - kPairOffset, 485, "yes",
+                                             ButtonCallback([this] { Answer(yes_); })),
+                                DialogButton("quitnoname_button", kCentre + kPairOffset, 485, "no",
+                                             ButtonCallback([this] { Answer(no_); }))});
 }
 
 void QuitDialog::Init() {

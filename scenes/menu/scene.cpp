@@ -4,6 +4,8 @@
 // achievements (or, on a desktop build with a store's achievements, quit). Everything it offers is a
 // button; the picture itself takes no clicks.
 
+#include "stage/scene.h"
+
 #include <memory>
 #include <string>
 
@@ -20,7 +22,6 @@
 #include "scenes/menu/profile_dialogs.h"
 #include "scenes/menu/quit_dialog.h"
 #include "scenes/menu/ticket_bar.h"
-#include "stage/scene.h"
 #include "stage/scene_complete.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_windows.h"
@@ -32,8 +33,8 @@
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/text_item.h"
 #include "tessel/motion/item_helpers.h"
 
@@ -52,7 +53,8 @@ class Menu final : public stage::Scene {
   Menu()
       : Scene({.name = "menu", .abandoned = !state::gGameState.Get<bool>("GamePass")}),
         backdrop_(!state::gSceneAbandoned),
-        quit_ticket_(ui::game_common::IsDesktop() && ui::game_common::platform().Get("achievements").IsTable()) {
+        quit_ticket_(ui::game_common::IsDesktop() &&
+                     ui::game_common::platform().Get("achievements").IsTable()) {
     state::gCustomInterface = true;
     live_menu = this;
     ui::QuitDialog = [] {
@@ -85,7 +87,8 @@ class Menu final : public stage::Scene {
     backdrop_.StartAnimations();
     tessel::SetInFront("welcome", "welcome_sign");
     backdrop_.SetUp();
-    for (const char* caption : {"achievements", "achievements_shadow"}) tessel::EnableWindow(caption, !quit_ticket_);
+    for (const char* caption : {"achievements", "achievements_shadow"})
+      tessel::EnableWindow(caption, !quit_ticket_);
     for (const char* caption : {"quitgame", "quitgame_shadow"}) tessel::EnableWindow(caption, quit_ticket_);
   }
 
@@ -112,10 +115,11 @@ class Menu final : public stage::Scene {
                                             achievements_.Enable(true);
                                           }
                                         }}};
-    return tessel::Window({.name = "menu_foreground",
-                           .children = {TicketBar(std::move(tickets)), Backdrop::MoreGamesBadge(), mode_.Build(),
-                                        choose_player_.Build(), enter_name_.Build(), how_to_play_.Build(),
-                                        achievements_.Build(), yes_no_.Build(), ok_.Build(), quit_.Build()}});
+    return tessel::Window(
+        {.name = "menu_foreground",
+         .children = {TicketBar(std::move(tickets)), Backdrop::MoreGamesBadge(), mode_.Build(),
+                      choose_player_.Build(), enter_name_.Build(), how_to_play_.Build(),
+                      achievements_.Build(), yes_no_.Build(), ok_.Build(), quit_.Build()}});
   }
 
   // The welcome sign greets the current player; with no profile it stays blank.

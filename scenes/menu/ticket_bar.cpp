@@ -8,8 +8,8 @@
 #include "tessel/base/drawing_values.h"
 #include "tessel/base/screen_metrics.h"
 #include "tessel/display/builders.h"
-#include "tessel/display/registry.h"
 #include "tessel/display/button.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/text_item.h"
 
 namespace scenes::menu {
@@ -23,7 +23,8 @@ std::string Picture(std::string_view name) {
   return kMenuPictures + std::string(name);
 }
 
-std::unique_ptr<engine::DisplayObject> Fixed(const std::string& name, std::string_view image, float x, float y) {
+std::unique_ptr<engine::DisplayObject> Fixed(const std::string& name, std::string_view image, float x,
+                                             float y) {
   return tessel::Bitmap({.name = name, .image = Picture(image), .x = x, .y = y});
 }
 
@@ -43,7 +44,8 @@ std::unique_ptr<engine::DisplayObject> Caption(const std::string& key, float lef
                          .h = 78});
   };
   return tessel::Window(
-      {.name = key + "_window", .children = {text(key + "_shadow", ui::BlackColor, 1), text(key, kCaptionColour, 0)}});
+      {.name = key + "_window",
+       .children = {text(key + "_shadow", ui::BlackColor, 1), text(key, kCaptionColour, 0)}});
 }
 
 std::unique_ptr<engine::DisplayObject> PlayerName() {
@@ -57,8 +59,9 @@ std::unique_ptr<engine::DisplayObject> PlayerName() {
                          .h = 42,
                          .flags = tessel::kHAlignRight + tessel::kVAlignCenter});
   };
-  return tessel::Window({.name = "playername_window",
-                         .children = {text("playername_shadow", ui::BlackColor, 1), text("playername", ui::WhiteColor, 0)}});
+  return tessel::Window(
+      {.name = "playername_window",
+       .children = {text("playername_shadow", ui::BlackColor, 1), text("playername", ui::WhiteColor, 0)}});
 }
 
 }  // namespace
@@ -83,11 +86,12 @@ std::unique_ptr<engine::DisplayObject> TicketBar(TicketActions actions) {
   children.push_back(Fixed("line_11", "line_right", 1016, 4));
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string n = std::to_string(i + 1);
-    children.push_back(tessel::Button({.name = "line_" + std::to_string(i + 4),
-                                       .graphics = {Picture("ticket"), Picture("ticket_down"), Picture("ticket_over_" + n)},
-                                       .command = ui::game_common::ButtonCallback(std::move(actions.onRelease[i])),
-                                       .x = kTicketX[i],
-                                       .y = kTicketY}));
+    children.push_back(
+        tessel::Button({.name = "line_" + std::to_string(i + 4),
+                        .graphics = {Picture("ticket"), Picture("ticket_down"), Picture("ticket_over_" + n)},
+                        .command = ui::game_common::ButtonCallback(std::move(actions.onRelease[i])),
+                        .x = kTicketX[i],
+                        .y = kTicketY}));
   }
   children.push_back(PlayerName());
   children.push_back(Caption("changeplayer", 292, 160, 22));

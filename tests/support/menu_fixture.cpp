@@ -6,7 +6,8 @@ namespace scenes::testing {
 
 void MenuTest::WriteMenuPictures() {
   const std::string menu = "interface/menu/";
-  for (const char* name : {"welcome_sign", "cobweb", "tickets_line", "line_left", "line_right", "name_field"}) {
+  for (const char* name :
+       {"welcome_sign", "cobweb", "tickets_line", "line_left", "line_right", "name_field"}) {
     WritePicture(menu + name, 16, 16);
   }
   for (const char* name : {"ticket", "ticket_down", "ticket_over_1", "ticket_over_2", "ticket_over_3",
@@ -21,9 +22,9 @@ void MenuTest::WriteMenuPictures() {
   for (std::string_view kind : {"down", "up", "over", "overon"}) {
     WritePicture("interface/buttons/longchoose" + std::string(kind), 300, 28);
   }
-  for (const char* name : {"howtoplay_background", "howtoplay_header", "button_mount", "star_1", "star_2", "star_3",
-                           "star_4", "hint", "menu", "inventory", "usingjoy", "cursor_passage", "spark_1", "spark_2",
-                           "spoors"}) {
+  for (const char* name :
+       {"howtoplay_background", "howtoplay_header", "button_mount", "star_1", "star_2", "star_3", "star_4",
+        "hint", "menu", "inventory", "usingjoy", "cursor_passage", "spark_1", "spark_2", "spoors"}) {
     WritePicture(std::string("interface/howtoplay/") + name, 16, 16);
   }
   for (const char* name : {"tasklist_background", "rim_tasklist", "ring", "star_empty", "joy"}) {
@@ -44,8 +45,8 @@ void MenuTest::WriteMenuPictures() {
 
 void MenuTest::WriteBackdrop() {
   std::string items = R"(<layout><items><item name="background" x="0" y="0"/>)";
-  for (const char* name : {"clouds", "tree", "dust_1", "dust_2", "rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m",
-                           "billet", "lightning_1", "lightning_2", "bird_1", "bird_2"}) {
+  for (const char* name : {"clouds", "tree", "dust_1", "dust_2", "rain_drop_1", "rain_drop_2", "fog_5",
+                           "fog_5_m", "billet", "lightning_1", "lightning_2", "bird_1", "bird_2"}) {
     items += std::string(R"(<item name=")") + name + R"(" x="100" y="100"/>)";
     WritePicture(std::string("scenes/menu/main/") + name, 8, 8);
   }

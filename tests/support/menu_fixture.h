@@ -33,7 +33,9 @@ class Arrival final : public stage::Scene {
     entered().push_back(std::move(name));
     stage::GameScene(*this);
   }
-  std::unique_ptr<engine::DisplayObject> Create() override { return tessel::Window({.name = "arrival_items"}); }
+  std::unique_ptr<engine::DisplayObject> Create() override {
+    return tessel::Window({.name = "arrival_items"});
+  }
   static std::vector<std::string>& entered() {
     static std::vector<std::string> names;
     return names;
@@ -44,13 +46,14 @@ class MenuTest : public stage::testing::StageTest {
  protected:
   // The texts that the tests read back.
   static constexpr std::pair<const char*, const char*> kTexts[] = {
-      {"welcome", "Welcome,"}, {"nameinuse", "In use"}, {"pleaseenteraname", "Type a name"},
+      {"welcome", "Welcome,"},        {"nameinuse", "In use"},           {"pleaseenteraname", "Type a name"},
       {"ach_star_complete", "Woken"}, {"ach_spoor_desc", "Find prints"}, {"quitconfirm", "Leave?"}};
 
   MenuTest() {
     WriteMenuPictures();
     WriteBackdrop();
-    files.AddResource("scenes/credits/main.xml", R"(<layout><items><item name="background" x="0" y="0"/></items></layout>)");
+    files.AddResource("scenes/credits/main.xml",
+                      R"(<layout><items><item name="background" x="0" y="0"/></items></layout>)");
     WritePicture("scenes/credits/main/background", 1024, 768);
     RegisterAllScenes();
     for (const char* name : {"heavy_rain", "equilibrium", "ticket_wagon"}) {

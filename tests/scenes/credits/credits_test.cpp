@@ -12,7 +12,7 @@ using Credits = MenuTest;
 TEST_F(Credits, AClickReturnsToTheMenuBeforeTheScroll) {
   stage::map("credits");
   PlaySeconds(0.5);
-  Tap(512, 384);  // the intro's cover takes it
+  Tap(512, 384);     // the intro's cover takes it
   PlaySeconds(1.7);  // the cover has lifted
   EXPECT_EQ(tessel::GetPosition("credits").y, 0);
   Tap(512, 384);

@@ -13,11 +13,13 @@ using MenuBackdrop = MenuTest;
 TEST_F(MenuBackdrop, TheDarkLookRainsAndItsFirstBoltFlashesTwoAndAHalfToThreeAndAHalfSecondsIn) {
   stage::map("menu");
   EXPECT_TRUE(state::gSceneAbandoned);
-  for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"}) EXPECT_TRUE(Shown(item)) << item;
+  for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"})
+    EXPECT_TRUE(Shown(item)) << item;
   double first_flash = -1;
   for (int frame = 0; frame < 100 && first_flash < 0; ++frame) {
     PlayFrames(1);
-    if (tessel::GetAlpha("lightning_1") > 0 || tessel::GetAlpha("lightning_2") > 0) first_flash = frame * 0.05;
+    if (tessel::GetAlpha("lightning_1") > 0 || tessel::GetAlpha("lightning_2") > 0)
+      first_flash = frame * 0.05;
   }
   EXPECT_GE(first_flash, 2.5);
   EXPECT_LE(first_flash, 3.55);
@@ -27,7 +29,8 @@ TEST_F(MenuBackdrop, TheLightLookFollowsAFinishedStoryAndHasNoStorm) {
   state::gGameState.Set("GamePass", true);
   stage::map("menu");
   EXPECT_FALSE(state::gSceneAbandoned);
-  for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"}) EXPECT_FALSE(Shown(item)) << item;
+  for (const char* item : {"rain_drop_1", "rain_drop_2", "fog_5", "fog_5_m", "bird_2"})
+    EXPECT_FALSE(Shown(item)) << item;
   PlaySeconds(10);
   EXPECT_EQ(tessel::GetAlpha("lightning_1"), 0);
   EXPECT_EQ(tessel::GetAlpha("lightning_2"), 0);

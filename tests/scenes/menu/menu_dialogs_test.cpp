@@ -19,7 +19,7 @@ TEST_F(MenuDialogs, TheAchievementsShowTheGlobalRecordAsItStandsAtEachOpening) {
   tessel::Table& record = state::gGameGlobals["achievements"].MakeTable();
   record.Set("star", true);
   record.Set("spoor", 50.0);  // paw prints counted on their way to complete
-  Touch("line_8");  // the fifth ticket, on a build without a store's achievements
+  Touch("line_8");            // the fifth ticket, on a build without a store's achievements
   PlaySeconds(1);
   ASSERT_TRUE(Shown("achievements_dialog"));
   EXPECT_TRUE(Shown("ach_star"));
