@@ -89,19 +89,37 @@ void Harness::StartGame() {
   WaitFor([&] { return hasMenu ? Scene() == "menu" && !tessel::GetVisible("fade_screen") : menuMissing_; },
           "the start-up to reach the menu", 60);
   startingUp_ = false;
-  // The menu's start action: a new profile (a build without a keyboard names it by its number), its game
-  // data loaded, the game mode that the mode dialog would set, and the scene switch through the frame.
-  // TODO(menu): once the menu is a scene, play these steps through its dialogs instead.
-  state::gPlayers.CreateNew("1");
-  state::LoadGame();
-  state::gGameState.Set("GameMode", options_.mode);
-  state::gGameState.Set("GamePass", false);
-  ui::GoToScene(options_.from);
+  if (hasMenu) {
+    StartFromMenu();
+  } else {
+    // Without the menu: what its start action does (a new profile, its game data loaded, the game mode
+    // that the mode dialog would set, and the scene switch through the frame).
+    state::gPlayers.CreateNew("1");
+    state::LoadGame();
+    state::gGameState.Set("GameMode", options_.mode);
+    state::gGameState.Set("GamePass", false);
+    ui::GoToScene(options_.from);
+  }
   WaitFor([&] { return Scene() == options_.from && !tessel::GetVisible("fade_screen"); },
           fmt::format("the scene '{}' to come in", options_.from), 30);
   NoteProgress();
   playing_ = true;
   AfterFrame();  // the first look: the task in force gets its shot
+}
+
+void Harness::StartFromMenu() {
+  // The second ticket starts the game; the first start asks for the new player's name and the mode.
+  Click("line_5");
+  WaitFor([] { return tessel::GetVisible("entername_dialog"); }, "the name dialog");
+  Frame();
+  game_->input().TextTyped("1");
+  Frame();
+  Click("enterok");
+  WaitFor([] { return tessel::GetVisible("gamemode_dialog") && tessel::GetAlpha("gamemode_dialog") >= 1; },
+          "the mode dialog");
+  // A run from a later scene plays on from it as from a game saved there.
+  if (options_.from != "heavy_rain") state::gGameState.Set("SceneName", options_.from);
+  Click(options_.mode == state::GameMode::EXPERT ? "expert_button" : "regular_button");
 }
 
 void Harness::Frame() {

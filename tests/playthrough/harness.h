@@ -86,6 +86,8 @@ class Harness {
   void CheckLayoutOf(const std::vector<std::string>& findables);
 
  private:
+  // The start through the menu's dialogs, as a player's first start goes.
+  void StartFromMenu();
   void AfterFrame();
   void Shot(std::string_view what);
   engine::Point SpotOrFail(std::string_view item, std::string_view verb, bool strict = false);
