@@ -38,6 +38,10 @@ constexpr std::int64_t kFinger = 1;
 // menu's start action would.
 constexpr std::string_view kNoMenu = "map: there is no scene 'menu'";
 
+// The story's first scene, where the menu's start leads a new profile, and the name the player types.
+constexpr std::string_view kFirstScene = "heavy_rain";
+constexpr std::string_view kPlayerName = "Vera";
+
 app::GameSetup SetupFor(const RunOptions& options, const RunFolders& folders) {
   const app::WindowSize size = options.touch ? app::WindowSize{options.touch->width, options.touch->height}
                                              : app::WindowSize{1024, 768};
@@ -89,19 +93,53 @@ void Harness::StartGame() {
   WaitFor([&] { return hasMenu ? Scene() == "menu" && !tessel::GetVisible("fade_screen") : menuMissing_; },
           "the start-up to reach the menu", 60);
   startingUp_ = false;
-  // The menu's start action: a new profile (a build without a keyboard names it by its number), its game
-  // data loaded, the game mode that the mode dialog would set, and the scene switch through the frame.
-  // TODO(menu): once the menu is a scene, play these steps through its dialogs instead.
-  state::gPlayers.CreateNew("1");
-  state::LoadGame();
-  state::gGameState.Set("GameMode", options_.mode);
-  state::gGameState.Set("GamePass", false);
-  ui::GoToScene(options_.from);
+  if (hasMenu) {
+    StartThroughMenu();
+  } else {
+    StartAsTheMenuWould();
+  }
   WaitFor([&] { return Scene() == options_.from && !tessel::GetVisible("fade_screen"); },
           fmt::format("the scene '{}' to come in", options_.from), 30);
   NoteProgress();
   playing_ = true;
   AfterFrame();  // the first look: the task in force gets its shot
+}
+
+void Harness::StartThroughMenu() {
+  Wait(1);  // the tickets settle
+  Shot("menu");
+  Click("line_5");  // the start ticket
+  const auto dialogShown = [this] {
+    return tessel::GetVisible("entername_dialog") || tessel::GetVisible("gamemode_dialog") || SceneLeaving();
+  };
+  WaitFor(dialogShown, "the menu to ask for a name or a mode", 5);
+  if (tessel::GetVisible("entername_dialog")) {
+    Wait(1);  // its fade, and the name field takes the keyboard
+    game_->input().TextTyped(kPlayerName);
+    Frame();
+    Shot("entername_dialog");
+    Click("enterok");
+    WaitFor([this] { return tessel::GetVisible("gamemode_dialog") || SceneLeaving(); },
+            "the menu to ask for the game mode", 5);
+  }
+  // A run from a later scene plays on from a save made there: the new profile's game stands at it.
+  if (options_.from != kFirstScene) state::gGameState.Set("SceneName", options_.from);
+  if (tessel::GetVisible("gamemode_dialog")) {
+    Wait(1);
+    Shot("gamemode_dialog");
+    Click(options_.mode == state::GameMode::EXPERT ? "expert_button" : "regular_button");
+  }
+}
+
+void Harness::StartAsTheMenuWould() {
+  // Without a menu, the start-up ends at the closed curtains. The menu's start action: a new profile (a
+  // build without a keyboard names it by its number), its game data loaded, the game mode that the mode
+  // dialog sets, and the scene switch through the frame.
+  state::gPlayers.CreateNew("1");
+  state::LoadGame();
+  state::gGameState.Set("GameMode", options_.mode);
+  state::gGameState.Set("GamePass", false);
+  ui::GoToScene(options_.from);
 }
 
 void Harness::Frame() {

@@ -87,6 +87,10 @@ class Harness {
 
  private:
   void AfterFrame();
+  // The menu's start ticket, its name and mode dialogs; or, while the game has no menu, what its start
+  // action does.
+  void StartThroughMenu();
+  void StartAsTheMenuWould();
   void Shot(std::string_view what);
   engine::Point SpotOrFail(std::string_view item, std::string_view verb, bool strict = false);
   std::vector<std::string> LayoutBreaches(const std::vector<std::string>& items, bool findables);
