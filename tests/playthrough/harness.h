@@ -84,6 +84,8 @@ class Harness {
   // Checks every findable of the running search, the close-ups and the passages against the layout rules
   // (tests/playthrough/README.md); opens and closes the close-ups to do so. Fails naming each breach.
   void CheckLayoutOf(const std::vector<std::string>& findables);
+  // The same rules for targets that are no findables (a passage): placed and reachable.
+  void CheckTargets(const std::vector<std::string>& targets);
 
  private:
   void AfterFrame();

@@ -69,4 +69,9 @@ void Harness::CheckLayoutOf(const std::vector<std::string>& findables) {
   if (!breaches.empty()) Fail(fmt::format("the layout breaks its rules: {}", fmt::join(breaches, "; ")));
 }
 
+void Harness::CheckTargets(const std::vector<std::string>& targets) {
+  const std::vector<std::string> breaches = LayoutBreaches(targets, false);
+  if (!breaches.empty()) Fail(fmt::format("the layout breaks its rules: {}", fmt::join(breaches, "; ")));
+}
+
 }  // namespace playthrough

@@ -124,6 +124,7 @@ void TakeOpenPassage(Harness& harness) {
   for (const std::string& item : stage::gGameItems.names()) {
     if (!modes::Passage::GetName(item) || !modes::gPassage.IsOpen(item)) continue;
     harness.CloseCloseUp();
+    harness.CheckTargets({item});
     harness.Click(item);
     harness.WaitFor([&] { return harness.SceneLeaving(); }, fmt::format("the passage '{}' to lead on", item),
                     5);
