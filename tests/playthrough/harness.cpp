@@ -34,8 +34,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr std::int64_t kFinger = 1;
 
-// Until the menu lands the start-up ends at closed curtains with this line; the start then goes on as the
-// menu's start action would.
+// While the game has no menu, the start-up ends at closed curtains with this line; the start then goes on
+// as the menu's start action would.
 constexpr std::string_view kNoMenu = "map: there is no scene 'menu'";
 
 // The story's first scene, where the menu's start leads a new profile, and the name the player types.
@@ -68,7 +68,7 @@ Harness::Harness(const RunOptions& options, const std::filesystem::path& resourc
     : options_(options), folders_(resources, extras, options.touch.has_value()) {
   listener_ = std::make_unique<engine::ScopedLogListener>([this](std::string_view line) { OnLog(line); });
   game_ = std::make_unique<app::Game>(SetupFor(options_, folders_));
-  // Nothing reads the picture between steps but the aim and the shots, which draw when they need it.
+  // Only a shot needs the picture (the aim reads the items' textures), so frames are drawn for shots alone.
   game_->SetDrawing(false);
   aim_ = std::make_unique<Aim>(game_->video().renderer(), UsesClicks);
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
