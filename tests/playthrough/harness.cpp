@@ -13,6 +13,7 @@
 #include "interface/interface_zoom_windows.h"
 #include "interface/scene_frame.h"
 #include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
 #include "playthrough/click_users.h"
 #include "playthrough/warnings.h"
