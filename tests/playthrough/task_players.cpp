@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,8 @@ void CheckOnce(Harness& harness, const std::vector<std::string>& findables) {
   harness.CheckLayoutOf(findables);
 }
 
-// Clicks one of the objects, a room's before a close-up's, opening or closing close-ups as needed; then
-// waits until the search has counted it.
+// Clicks one of the objects, one in view first (the open close-up's, else the room's), opening or closing a
+// close-up when none is; then waits until the search has counted it.
 void PickOne(Harness& harness, const std::vector<std::string>& candidates,
              const std::function<bool(const std::string&)>& counted) {
   if (candidates.empty()) {
