@@ -13,7 +13,7 @@ set(CIRCUS_LAYER_ORDER
   "modes"
   "stage"
   "scenes"
-  "app")
+  "app;side")
 
 set(CIRCUS_LAYER_SOURCES "" CACHE INTERNAL "")
 
