@@ -5,7 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/log.h"
 #include "engine/random.h"
-#include "interface/interface_lifecycle.h"
+#include "stage/interface_lifecycle.h"
 #include "stage/scene_switch.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -113,7 +113,7 @@ void ProcessGame() {
   gPrevTimer = t;
   state::gGameState.UpdateTimer();
   // The interface's step, which also advances the tweens, the frame sequences and the particles.
-  ui::ProcessInterface(gDeltaTimeMsc);
+  stage::ProcessInterface(gDeltaTimeMsc);
   // Fetched after the interface: a completion may have switched the scene.
   if (stage::Scene* scene = stage::CurrentScene()) scene->ProcessScene();
   ProcessAudioVolume();

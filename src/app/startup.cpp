@@ -11,7 +11,6 @@
 #include "interface/game_common.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/options_dialog.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_hooks.h"
@@ -108,9 +107,6 @@ void RunStartup(const StartupOptions& options) {
   ui::game_common::Load();
   // The profiles reload the scene in play through the scene frame when the language changes.
   state::Hooks().goToScene = [](const std::string& scene) { ui::GoToScene(scene); };
-  // The interface starts and ends with every scene.
-  stage::SwitchSteps().initInterface = ui::InitInterface;
-  stage::SwitchSteps().postInterface = ui::PostInterface;
 
   state::gLoadingGame = false;
   ReadImageExtensions();

@@ -19,4 +19,8 @@ inline void EventInteractionLock(bool flag) {
   gEventInteractionLock = flag;
 }
 
+// The story steps' hold on the input: clicks and hover locked to the current task, and the inventory
+// strip hidden, while the flag is on; released, the cursor is the default again.
+void EnableStoryControls(bool flag);
+
 }  // namespace ui

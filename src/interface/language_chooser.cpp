@@ -92,7 +92,7 @@ std::unique_ptr<engine::DisplayObject> Build() {
   return tessel::Window(
       {.name = std::string(kChooser),
        .visible = false,
-       .children = {game_common::Fade(std::string(kChooser), kDialogBackdropAlpha),
+       .children = {DialogBackdrop(std::string(kChooser)),
                     tessel::GameItem({.name = "chooselanguage_dialog_background",
                                       .graphics = std::string(kDialogPicture),
                                       .x = 295,

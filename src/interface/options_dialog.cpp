@@ -122,6 +122,12 @@ void RelabelButton(std::string_view button, std::string_view key) {
 
 }  // namespace
 
+std::unique_ptr<engine::DisplayObject> DialogBackdrop(const std::string& name) {
+  std::unique_ptr<engine::DisplayObject> backdrop = game_common::Fade(name);
+  backdrop->alpha = kDialogBackdropAlpha;
+  return backdrop;
+}
+
 std::unique_ptr<engine::DisplayObject> Options::Dialog() {
   using game_common::InterfaceButton;
   const bool desktop = game_common::IsDesktop();
@@ -129,7 +135,7 @@ std::unique_ptr<engine::DisplayObject> Options::Dialog() {
   const float rowStep = desktop ? 38 : 64;
 
   std::vector<std::unique_ptr<engine::DisplayObject>> items;
-  items.push_back(game_common::Fade(std::string(kDialog), kDialogBackdropAlpha));
+  items.push_back(DialogBackdrop(std::string(kDialog)));
   items.push_back(tessel::Bitmap(
       {.name = "options_dialog_background", .image = std::string(kDialogPicture), .x = 295, .y = 160}));
   items.push_back(OptionsTitleText("options"));

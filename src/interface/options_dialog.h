@@ -6,6 +6,7 @@
 // every scene, and chosen per scene: resume and quit in a scene, back and credits in the menu.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/display_object.h"
@@ -17,6 +18,10 @@ inline constexpr double kDialogFadeSeconds = 0.75;
 inline constexpr float kDialogBackdropAlpha = 0.6f;
 
 inline constexpr std::string_view kDialogPicture = "interface/ingame/optionsdialog";
+
+// The click blocker "fade_" + name under a dialog: opaque black, seen through its alpha, which the dialogs
+// set and fade; so the screen darkens by that alpha and no more.
+std::unique_ptr<engine::DisplayObject> DialogBackdrop(const std::string& name);
 // The sliders' rail and thumbs, shared with the developer console.
 inline constexpr std::string_view kSliderRail = "interface/slider/sliderrail.png";
 inline constexpr std::string_view kSliderKnob = "interface/slider/sliderknob.png";

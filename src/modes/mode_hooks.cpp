@@ -9,14 +9,9 @@
 #include "interface/interface_hooks.h"
 #include "modes/game_gravity.h"
 #include "modes/game_i_spy.h"
-#include "modes/game_interaction.h"
 #include "modes/game_m_spy.h"
-#include "modes/game_obstacle.h"
 #include "modes/game_p_spy.h"
-#include "modes/game_passage.h"
-#include "modes/game_quest.h"
 #include "modes/game_spoor.h"
-#include "modes/game_switcher.h"
 #include "modes/gravity_link.h"
 #include "state/state_hooks.h"
 
@@ -24,19 +19,6 @@ namespace modes {
 
 void InstallInterfaceHooks() {
   ui::InterfaceHooks& hooks = ui::Hooks();
-  hooks.initISpy = [] { ISpyGame.Init(); };
-  hooks.initPSpy = [] { gPSpy.Init(); };
-  hooks.initMSpy = [] { gMSpy.Init(); };
-  hooks.initGravity = [] { gGravity.Init(); };
-  hooks.initQuest = [] { gQuest.Init(); };
-  hooks.initPassage = [] { gPassage.Init(); };
-  hooks.initObstacle = [] { gObstacle.Init(); };
-  hooks.initSwitcher = [] { gSwitcher.Init(); };
-  hooks.initSpoor = [] { gSpoor.Init(); };
-  hooks.initInteraction = [] { gInteraction.Init(); };
-  hooks.updatePassage = [] { gPassage.Update(); };
-  hooks.updateObstacle = [](double seconds) { gObstacle.Update(seconds); };
-  hooks.pawPrintCount = [] { return gSpoor.GetCount(); };
   hooks.characterPlace = [](const std::string& character) -> std::optional<ui::CharacterPlace> {
     const std::optional<ui::game_common::CharacterInfo> info = ui::game_common::GetCharacterInfo(character);
     if (!info) return std::nullopt;

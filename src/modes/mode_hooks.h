@@ -1,10 +1,8 @@
 #pragma once
 
-// What the in-game interface asks of the play modes: their reset at every scene start with the panel, the
-// passages' and obstacles' frame steps, the paw-print count kept at a scene's end, the portrait places of
-// the conversation window, the developer console's view of the running search and its skip, and the
-// searches' end with every scene. Beside them the game data's loaded paw-print count and the searches'
-// picks, which let what rested on an object fall.
+// What the interface and the game data ask of the play modes: the portrait places of the conversation
+// window, the developer console's view of the running search and its skip, the loaded paw-print count and
+// the searches' picks, which let what rested on an object fall; and the searches' end with every scene.
 
 namespace modes {
 

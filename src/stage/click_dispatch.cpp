@@ -21,6 +21,8 @@
 #include "modes/game_spoor.h"
 #include "modes/game_switcher.h"
 #include "stage/scene_tasker.h"
+#include "state/game_state.h"
+#include "tessel/base/globals.h"
 #include "tessel/base/items.h"
 #include "tessel/motion/item_helpers.h"
 
@@ -52,8 +54,17 @@ bool UseTool(const UseHandler& sceneUse) {
 // The play modes' part of the dispatch.
 namespace play_modes {
 
-// A hint used while a search runs is kept in the game state (it costs the scene's achievement).
-void NoteHintUse() {}
+// A hint used while a search runs is kept in the game state: in two scenes it costs the achievement.
+void NoteHintUse() {
+  if (modes::ISpyGame.available) {
+    state::gGameState.Set("ispy_hint_used", true);
+    if (tessel::gSceneName == "illusionists_studio")
+      state::gGameState.Set("illusionists_studio_hint_used", true);
+  }
+  if (modes::gPSpy.enable && tessel::gSceneName == "coins_in_fountain") {
+    state::gGameState.Set("coins_hint_used", true);
+  }
+}
 // The open zoom window changed: the searches' and the quest items' current hints no longer apply.
 void RemoveHints() {
   modes::ISpyGame.RemoveHint();
@@ -118,6 +129,10 @@ void DispatchHover(std::string_view item, bool entering) {
 }
 
 }  // namespace
+
+bool PassesClickThrough(std::string_view item) {
+  return item.starts_with("proxy_") || OneOf(item, kPassThrough);
+}
 
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, const UseHandler& sceneUse) {
   using ui::gInventory;

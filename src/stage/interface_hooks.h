@@ -1,8 +1,7 @@
 #pragma once
 
-// What the in-game interface reaches of the layers above it: the scene switch for the developer console's
-// reloads, the play modes' hooks and their end before the interface's at every scene end, the cut-scene film
-// reset at every scene start and the task list cleared at every scene end.
+// What the interface and the play modes reach of the stage: the scene switch for the developer console's
+// reloads and the task list for the conversations' task names; with them the play modes' own hooks.
 
 namespace stage {
 

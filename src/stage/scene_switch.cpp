@@ -6,7 +6,7 @@
 
 #include "engine/log.h"
 #include "interface/scene_frame.h"
-#include "stage/cutscene.h"
+#include "stage/interface_lifecycle.h"
 #include "stage/scene_tasker.h"
 #include "state/game_saveload.h"
 #include "state/scene_flags.h"
@@ -28,10 +28,6 @@ std::unique_ptr<Scene> current;
 // Scenes left during this frame: their code may still be on the stack.
 std::vector<std::unique_ptr<Scene>> retired;
 
-void Call(const std::function<void()>& step) {
-  if (step) step();
-}
-
 // The zoomable picture snaps into its bounds: pinned at the origin unless zoomed.
 void KeepGameSceneInBounds(std::optional<double> /*speed*/) {
   engine::DisplayObject* scene = tessel::gSDK::GetObject("gamescene");
@@ -47,7 +43,7 @@ void KeepGameSceneInBounds(std::optional<double> /*speed*/) {
 
 void Unload() {
   using namespace tessel;
-  Call(SwitchSteps().postInterface);
+  PostInterface();
   // The old scene's steps go with it.
   gSceneTasker.Init();
   gTransition.release();
@@ -81,8 +77,7 @@ void BringUp(std::unique_ptr<Scene> scene) {
   }
   gResetTimer();
   InitAudio();
-  gCutscene.Init();
-  Call(SwitchSteps().initInterface);
+  InitInterface();
   current->InitScene();
   state::SaveGame();
   state::gNextScene.clear();
@@ -133,11 +128,6 @@ Scene* CurrentScene() {
 
 void FreeRetiredScene() {
   retired.clear();
-}
-
-SceneSwitchSteps& SwitchSteps() {
-  static SceneSwitchSteps steps;
-  return steps;
 }
 
 }  // namespace stage

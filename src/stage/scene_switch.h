@@ -25,11 +25,4 @@ Scene* CurrentScene();
 // Frees a scene left during this frame. The main loop calls it once the frame has unwound.
 void FreeRetiredScene();
 
-// The steps of the switch that belong to the in-game interface: unset until that layer installs them.
-struct SceneSwitchSteps {
-  std::function<void()> postInterface;  // push the inventory and paw count, release effects
-  std::function<void()> initInterface;  // re-initialise the interface and the play modes
-};
-SceneSwitchSteps& SwitchSteps();
-
 }  // namespace stage

@@ -29,7 +29,6 @@ class Startup : public ui::testing::DialogsTest {
     tessel::SetFontFile(tessel::kSystemFontBold, systemFontBold_);
     tessel::Localization = localization_;
     tessel::resmonitor.Release();
-    stage::SwitchSteps() = {};
     ui::gConsole.hooks = {};
     tessel::SetAudioSettingsSource(nullptr);
     engine::SetOnDevice(false);

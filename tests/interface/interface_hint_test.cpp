@@ -6,8 +6,8 @@
 #include <string>
 
 #include "interface/console_dialog.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/story_text.h"
+#include "stage/interface_lifecycle.h"
 #include "state/game_modes.h"
 #include "state/game_state.h"
 #include "support/panel_fixture.h"
@@ -47,7 +47,7 @@ class HintTest : public testing::PanelTest {
       gHint.Click();
       return true;
     };
-    InitInterface();
+    stage::InitInterface();
     StepSeconds(1);  // past the word list's slide
   }
 

@@ -51,7 +51,7 @@ struct Placed {
 TEST_P(PanelTreeTest, EveryPictureStandsInItsGroupAtItsPlaceFromTheFolderOfTheWorld) {
   const bool abandoned = GetParam();
   BuildPanel(abandoned);
-  const float side = abandoned ? kAbandonedSide : kLightSide;
+  const float side = abandoned ? kAbandonedPanelSide : kLightPanelSide;
   const Placed pictures[] = {
       {"sprs_group_bg", "sprs_group", 313, 87, false},
       {"tasklist_background", "ingame_menu", 76, 6, true},

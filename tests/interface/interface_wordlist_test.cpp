@@ -7,7 +7,7 @@
 
 #include "interface/game_common.h"
 #include "interface/interface_ingame.h"
-#include "interface/interface_lifecycle.h"
+#include "stage/interface_lifecycle.h"
 #include "support/panel_fixture.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/registry.h"
@@ -28,7 +28,7 @@ class WordListTest : public testing::PanelTest {
 TEST_F(WordListTest, TheListSlidesUpAtTheSceneStartAndARequestDuringASlideIsDropped) {
   BuildPanel();
   EXPECT_EQ(PanelY(), 0);  // down over the inventory strip, as built
-  InitInterface();
+  stage::InitInterface();
   StepSeconds(0.4);
   ShowInventory(false);  // the search asks for the list too early
   EXPECT_FALSE(gShowInventory);
@@ -51,7 +51,7 @@ TEST_F(WordListTest, TheListSlidesUpAtTheSceneStartAndARequestDuringASlideIsDrop
 
 TEST_F(WordListTest, InTheAbandonedWorldTheListAndTheJoyIconStayHiddenWhileTheListSlides) {
   BuildPanel(true);
-  InitInterface();
+  stage::InitInterface();
   EXPECT_FALSE(Item("inventory_wordlist").visible);
   EXPECT_FALSE(Item("joy_icon").visible);
   StepSeconds(0.85);

@@ -13,6 +13,7 @@
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/persistence.h"
 #include "tessel/base/strings.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/text_item.h"
 
 namespace ui {
@@ -237,13 +238,20 @@ TEST_F(LanguageChooserTest, TheSameLanguageOnlyClosesTheChooser) {
   EXPECT_TRUE(state::gNextScene.empty());
 }
 
+// How much of the screen's light a backdrop takes away: its black's own alpha under the item's.
+float Dimming(std::string_view backdrop) {
+  const engine::DisplayObject* object = tessel::gSDK::GetObject(backdrop);
+  return object ? object->alpha * object->fill.a : -1;
+}
+
 TEST_F(LanguageChooserTest, OverADialogShownBySuspendTheChooserFadesItsOwnBackdropIn) {
   StartUp();
   gOptions.Pause();
   TapItem("selectlanguage_button");
   EXPECT_EQ(tessel::GetAlpha("fade_chooselanguage_dialog"), 0);
   RunSeconds(1);
-  EXPECT_FLOAT_EQ(tessel::GetAlpha("fade_chooselanguage_dialog"), kDialogBackdropAlpha);
+  EXPECT_FLOAT_EQ(Dimming("fade_chooselanguage_dialog"), kDialogBackdropAlpha);
+  EXPECT_FLOAT_EQ(Dimming("fade_options_dialog"), kDialogBackdropAlpha);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "interface/game_common_characters.h"
 #include "interface/input_locks.h"
 #include "stage/scene_tasker.h"
+#include "stage/task_creator.h"
 #include "support/workshop_fixture.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
@@ -20,24 +21,9 @@ using ::testing::ElementsAre;
 
 // The conversation step as the scenes run it: clicks go to the talk, which ends the step once closed.
 stage::TaskRecord ConversationTask(std::string talk) {
-  return {.name = "interaction",
-          .onStart =
-              [talk] {
-                ui::EventInteractionLock(true);
-                gInteraction.Play(talk);
-              },
-          .onRun =
-              [] {
-                gInteraction.UpdateTask();
-                gInteraction.Update();
-              },
-          .isDone = [] { return gInteraction.CheckDone(); },
-          .onEnd = [] { ui::EventInteractionLock(false); },
-          .onClick =
-              [](std::string_view) {
-                gInteraction.Next();
-                return true;
-              }};
+  stage::TaskList tasks;
+  stage::gTaskCreator::Interaction(tasks, std::move(talk));
+  return tasks.back();  // without the zoom-out before it
 }
 
 // The usher welcomes the player: a long line in two-byte letters, then a short one.

@@ -10,19 +10,23 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_usable.h"
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_zoom_windows.h"
 #include "interface/inventory_panel.h"
+#include "modes/game_i_spy.h"
+#include "modes/game_p_spy.h"
 #include "stage/interface_hooks.h"
 #include "stage/scene.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/task_creator.h"
+#include "state/game_state.h"
 #include "support/stage_fixture.h"
+#include "support/workshop_fixture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
@@ -82,7 +86,6 @@ void SetInterfaceBack() {
   ui::gPhotos = ui::Photos{};
   ui::gUsable = ui::Usable{};
   ui::Hooks() = {};
-  SwitchSteps() = {};
 }
 
 // The hall entered as start-up arranges it: the interface starts and ends with the scene, and the intro's
@@ -92,8 +95,6 @@ class ClickDispatchTest : public testing::StageTest {
   ClickDispatchTest() {
     events.clear();
     SetInterfaceBack();
-    SwitchSteps().initInterface = ui::InitInterface;
-    SwitchSteps().postInterface = ui::PostInterface;
     InstallInterfaceHooks();
     RegisterScene("hall", [] { return std::make_unique<Hall>(); });
     map("hall");
@@ -210,6 +211,75 @@ TEST_F(ClickDispatchTest, WithAZoomWindowOpenThePanelsBackgroundsNeitherCloseItN
   Tap(80, 10);  // "tasklist_background", beneath its rim
   EXPECT_EQ(ui::gWindowManager.GetActiveWindow(), "clock");
   EXPECT_THAT(events, IsEmpty());
+}
+
+// The hint's use during a search, kept in the game data: a use costs the achievements of the illusionist's
+// studio (its word-list search) and of the fountain's coins (its count search).
+class HintUseTest : public modes::testing::WorkshopTest {
+ protected:
+  enum class Search { kWords, kCount };
+
+  // Enters the workshop as the scene of that name, running a search of that kind.
+  void EnterSearching(const std::string& scene, Search search) {
+    Enter({.name = scene, .init = [search] {
+             TaskList tasks;
+             if (search == Search::kWords) {
+               gTaskCreator::ISpy(tasks, [] {
+                 modes::ISpyGame.Init();
+                 modes::ISpyGame.AddItems({"pliers", "gloves"});
+                 modes::ISpyGame.Setup(6, 2);
+               });
+             } else {
+               gTaskCreator::PSpy(tasks, [] {
+                 modes::gPSpy.Init();
+                 modes::gPSpy.AddItemType("shard", 2);
+                 modes::gPSpy.AddItems({"shard_1", "shard_2"});
+                 modes::gPSpy.Setup();
+               });
+             }
+             gSceneTasker.Init();
+             gSceneTasker.AddTasks(std::move(tasks));
+             gSceneTasker.Setup();
+           }});
+  }
+
+  static std::vector<std::string> FlagsSet() {
+    std::vector<std::string> set;
+    for (const char* flag : {"ispy_hint_used", "illusionists_studio_hint_used", "coins_hint_used"}) {
+      if (state::gGameState.Get<bool>(flag)) set.emplace_back(flag);
+    }
+    return set;
+  }
+};
+
+TEST_F(HintUseTest, AHintUsedDuringASearchIsKeptForTheScenesThatAskForIt) {
+  struct Case {
+    const char* scene;
+    Search search;
+    std::vector<std::string> flags;
+  };
+  const Case cases[] = {
+      {"illusionists_studio", Search::kWords, {"ispy_hint_used", "illusionists_studio_hint_used"}},
+      {"workshop", Search::kWords, {"ispy_hint_used"}},
+      {"coins_in_fountain", Search::kCount, {"coins_hint_used"}},
+      {"workshop", Search::kCount, {}},
+  };
+  for (const Case& c : cases) {
+    state::gGameState = state::GameState{};
+    EnterSearching(c.scene, c.search);
+    ASSERT_TRUE(ui::gHint.IsAvailable()) << c.scene;
+    TapItem("hint_button");
+    EXPECT_EQ(FlagsSet(), c.flags) << c.scene;
+  }
+}
+
+TEST_F(HintUseTest, AClickWhileTheHintRechargesKeepsNothing) {
+  EnterSearching("illusionists_studio", Search::kWords);
+  TapItem("billet_hint");  // the plate counts as the button
+  ASSERT_FALSE(ui::gHint.IsAvailable());
+  state::gGameState = state::GameState{};
+  TapItem("hint_button");
+  EXPECT_TRUE(FlagsSet().empty());
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 
 #include "engine/display_object.h"
 #include "engine/log.h"
+#include "interface/input_locks.h"
+#include "interface/interface_inventory.h"
+#include "state/game_state.h"
 #include "state/scene_flags.h"
+#include "state/state_hooks.h"
+#include "support/log_capture.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/registry.h"
@@ -20,17 +25,19 @@ namespace {
 
 std::vector<std::string> journal;
 
-// A scene that notes what is done to it, and can leave itself from one of its own timers.
+// A scene that notes what is done to it, and can leave itself from one of its own timers. Its load notes
+// whether the player still holds items (the old scene's end stores them), its start whether clicks are
+// still locked (the interface's start releases the locks).
 class JournalScene final : public Scene {
  public:
   explicit JournalScene(const std::string& name)
       : Scene({.name = name, .abandoned = name == "ruin"}), name_(name) {
-    journal.push_back("load " + name_);
+    journal.push_back("load " + name_ + (ui::gInventory.items().empty() ? "" : " holding items"));
     engine::Stage().Insert(tessel::Window({.name = name_}));
   }
   ~JournalScene() override { journal.push_back("free " + name_); }
   std::unique_ptr<engine::DisplayObject> Create() override { return nullptr; }
-  void InitScene() override { journal.push_back("init " + name_); }
+  void InitScene() override { journal.push_back("init " + name_ + (ui::gClickListenLock ? " locked" : "")); }
   void ProcessScene() override { journal.push_back("process " + name_); }
 
  private:
@@ -43,32 +50,38 @@ class SceneSwitch : public ::testing::Test {
     for (const char* name : {"menu", "hall", "ruin"}) {
       RegisterScene(name, [name] { return std::make_unique<JournalScene>(name); });
     }
-    SwitchSteps() = {
-        .postInterface = [] { journal.push_back("post interface"); },
-        .initInterface = [] { journal.push_back("init interface"); },
-    };
+    ui::InstallInventoryHooks();  // the old scene's end stores the items into the game data
     journal.clear();
   }
   ~SceneSwitch() override {
-    SwitchSteps() = {};
+    state::Hooks() = {};
+    ui::gInventory = ui::Inventory{};
+    ui::ClickListenLock(false);
+    state::gGameState = state::GameState{};
     tessel::gTransition.release();
     FreeRetiredScene();
     engine::FlushRemovals();
   }
+
+  // These scenes have no panel, which the interface's start reports.
+  circus_test::LogCapture log;
 };
 
 TEST_F(SceneSwitch, UnloadsTheOldSceneBeforeTheNewOneComesUpAndEndsWithItsIntro) {
   map("hall");
   FreeRetiredScene();
   journal.clear();
+  ui::gInventory.AddItem("key");
+  ui::ClickListenLock(true);
   engine::DisplayObject* cover = engine::Stage().Insert(std::make_unique<engine::RectShape>(8.f, 8.f));
   tessel::gSDK::AddObject("fade_screen", cover);
   map("ruin");
   // The intro tints the cover for the abandoned world at once.
   EXPECT_EQ(cover->fill, (engine::Color{0, 0, 0, 1}));
   tessel::gSDK::RemoveObject("fade_screen");
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"post interface", "load ruin", "init interface", "init ruin"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"load ruin", "init ruin"}));
+  EXPECT_EQ(state::gGameState.Get<std::vector<std::string>>(state::kLightInventory),
+            (std::vector<std::string>{"key"}));
   EXPECT_TRUE(state::gSceneAbandoned);
   EXPECT_FALSE(state::gPrevSceneAbandoned);
   EXPECT_FALSE(state::gLoadingGame);

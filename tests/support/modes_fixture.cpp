@@ -8,7 +8,6 @@
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
 #include "modes/game_contour.h"
@@ -21,7 +20,6 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_windows.h"
 #include "state/state_hooks.h"
-#include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
@@ -131,7 +129,6 @@ void SetModesBack() {
   ui::Hooks() = {};
   ui::gConsole.hooks = {};
   state::Hooks() = {};
-  stage::SwitchSteps() = {};
   tessel::Particles.CleanUp();
   tessel::gSDK::ReleaseFxLibrary();
   gPlan = {};
@@ -142,8 +139,7 @@ void SetModesBack() {
 ModesTest::ModesTest() {
   SetModesBack();
   WriteTent();
-  ui::testing::WritePanelResources(files);
-  ui::testing::AddPanelStrings();
+  AddPanelStrings();
   tessel::gSDK::StringTable.insert({{"matches_left", {"%1% of %2% missing"}}});
   for (const char* word : {"pen", "cup", "hat", "key", "lamp", "bell", "ball", "ring"}) {
     tessel::gSDK::StringTable.insert({{std::string("item_") + word, {std::string("The ") + word}}});
@@ -156,9 +152,6 @@ ModesTest::ModesTest() {
           strikes.push_back({preset, std::string(id), params});
         }};
   });
-  // The interface starts and ends with every scene, as in the game.
-  stage::SwitchSteps().initInterface = ui::InitInterface;
-  stage::SwitchSteps().postInterface = ui::PostInterface;
   stage::InstallInterfaceHooks();
   ui::InstallInventoryHooks();
 }

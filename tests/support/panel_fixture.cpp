@@ -1,22 +1,17 @@
 #include "support/panel_fixture.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include "engine/screenshot.h"
-#include "engine/texture_pixels.h"
-#include "interface/ingame_layout.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_usable.h"
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
 #include "interface/interface_zoom_windows.h"
+#include "stage/interface_lifecycle.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/master_fade.h"
@@ -30,46 +25,6 @@
 
 namespace ui::testing {
 namespace {
-
-constexpr std::string_view kPanelPictures[] = {"prompt_panel",
-                                               "billet",
-                                               "tasklist_background",
-                                               "inventory_background",
-                                               "rim_tasklist",
-                                               "rim_inventory",
-                                               "ring",
-                                               "joy",
-                                               "list_prev_up",
-                                               "list_prev_down",
-                                               "list_prev_over",
-                                               "list_next_up",
-                                               "list_next_down",
-                                               "list_next_over",
-                                               "item_selection",
-                                               "circus_up",
-                                               "circus_down",
-                                               "circus_over",
-                                               "star_empty"};
-
-void WritePicture(const circus_test::TempFiles& files, const std::string& path, int width, int height) {
-  const std::filesystem::path file = files.resources() / (path + ".png");
-  std::filesystem::create_directories(file.parent_path());
-  engine::Pixels pixels(width, height);
-  for (auto& pixel : pixels.data) pixel = {255, 255, 255, 255};
-  ASSERT_TRUE(engine::SavePng(pixels, file.string()));
-}
-
-// An atlas picture of square frames side by side, with its frame list.
-void WriteAtlas(const circus_test::TempFiles& files, const std::string& path,
-                const std::vector<std::string>& frames, int side) {
-  WritePicture(files, path, side * static_cast<int>(frames.size()), side);
-  std::string xml = "<TextureAtlas>";
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    xml += "<SubTexture name='" + frames[i] + "' x='" + std::to_string(side * static_cast<int>(i)) +
-           "' y='0' width='" + std::to_string(side) + "' height='" + std::to_string(side) + "'/>";
-  }
-  std::ofstream(files.resources() / (path + ".xml")) << xml << "</TextureAtlas>";
-}
 
 void SetBack() {
   gHint = Hint{};
@@ -90,32 +45,9 @@ void SetBack() {
 
 }  // namespace
 
-void WritePanelResources(const circus_test::TempFiles& files) {
-  for (const auto& [folder, side] : {std::pair{std::string(kLightPanelFolder), kLightPanelSide},
-                                     {std::string(kAbandonedPanelFolder), kAbandonedPanelSide}}) {
-    for (std::string_view picture : kPanelPictures)
-      WritePicture(files, folder + std::string(picture), side, side);
-    WriteAtlas(files, folder + "hint", {"disabled", "in_use", "ready"}, side);
-  }
-  for (const char* still : {"interface/ingame/spoor_panel", "interface/ingame/word_panel"})
-    WritePicture(files, still, 8, 8);
-  WriteAtlas(files, "interface/ingame/icons", {"emptyslot", "key"}, 8);
-  WriteAtlas(files, "characters/clown", {"calm", "smile"}, 8);
-}
-
-void AddPanelStrings() {
-  tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
-                                    {"skip", {"Skip"}},
-                                    {"menu", {"Menu"}},
-                                    {"item_none", {"-"}},
-                                    {"item_spoor", {"0"}},
-                                    {"items_found", {"%1% of %2%"}},
-                                    {"matches_found", {"%1%/%2% matches"}}});
-}
-
 PanelTest::PanelTest() {
   SetBack();
-  WritePanelResources(files);
+  WritePanelPictures();
   AddPanelStrings();
   tessel::gSDK::SetPresetLoader([this](std::string_view module) -> std::optional<tessel::ParticlePreset> {
     std::string preset(module.substr(module.find('.') + 1));
@@ -143,7 +75,7 @@ void PanelTest::Step(double ms) {
   tessel::gDeltaTimeMsc = ms;
   tessel::gDeltaTime = ms / 1000;
   tessel::gTimer += ms / 1000;
-  ProcessInterface(ms);
+  stage::ProcessInterface(ms);
   tessel::ProcessAudioVolume();
 }
 

@@ -10,19 +10,10 @@
 #include <vector>
 
 #include "engine/display_object.h"
-#include "support/temp_files.h"
 #include "support/ui_fixture.h"
 #include "tessel/display/effect_attach.h"
 
 namespace ui::testing {
-
-// The picture side in the folder of the world.
-inline constexpr int kLightPanelSide = 10, kAbandonedPanelSide = 12;
-
-// Every picture and atlas that the panel loads, into the test's resources; and the panel's labels in the
-// string table. For tests that build the panel in a scene of their own.
-void WritePanelResources(const circus_test::TempFiles& files);
-void AddPanelStrings();
 
 // One strike of a preset, as the preset saw it.
 struct Strike {
@@ -46,8 +37,6 @@ class PanelTest : public UiTest {
   // The top-left corner of an item in its parent's coordinates.
   static engine::Point TopLeft(std::string_view name);
   static std::string Label(std::string_view name);
-
-  static constexpr int kLightSide = kLightPanelSide, kAbandonedSide = kAbandonedPanelSide;
 
   std::vector<Strike> strikes;
 };

@@ -165,6 +165,16 @@ void UiTest::WritePanelPictures(int lightSide, int abandonedSide) {
   WriteAtlas("characters/clown", {"calm", "smile"}, 8);
 }
 
+void UiTest::AddPanelStrings() {
+  tessel::gSDK::StringTable.insert({{"hint", {"Hint"}},
+                                    {"skip", {"Skip"}},
+                                    {"menu", {"Menu"}},
+                                    {"item_none", {"-"}},
+                                    {"item_spoor", {"0"}},
+                                    {"items_found", {"%1% of %2%"}},
+                                    {"matches_found", {"%1%/%2% matches"}}});
+}
+
 void UiTest::WriteConfiguration(std::string_view json) {
   files.AddResource("platform_config.json", json);
   game_common::Load();

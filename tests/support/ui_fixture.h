@@ -38,8 +38,9 @@ class UiTest : public ::testing::Test {
   // An atlas picture of square frames side by side, with its frame list.
   void WriteAtlas(const std::string& path, const std::vector<std::string>& frames, int side);
   // Every picture and atlas that the in-game panel loads, in both worlds' panel folders, the pictures of
-  // each folder square at its own side.
-  void WritePanelPictures(int lightSide = 10, int abandonedSide = 12);
+  // each folder square at its own side; and the panel's labels in the string table.
+  void WritePanelPictures(int lightSide = kLightPanelSide, int abandonedSide = kAbandonedPanelSide);
+  static void AddPanelStrings();
   // Rewrites the platform configuration and loads the kit again.
   void WriteConfiguration(std::string_view json);
 
@@ -54,6 +55,10 @@ class UiTest : public ::testing::Test {
 
   // A frame of 50 ms: the master-volume fade then moves by its full rate.
   static constexpr double kFrameMs = 50;
+
+  // The panel pictures' side in the folder of each world, so that a test sees which folder a picture
+  // came from.
+  static constexpr int kLightPanelSide = 10, kAbandonedPanelSide = 12;
 
   circus_test::TempFiles files;
   circus_test::LogCapture log;

@@ -14,7 +14,6 @@
 #include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
-#include "interface/interface_lifecycle.h"
 #include "interface/interface_photos.h"
 #include "interface/interface_prompting.h"
 #include "interface/interface_usable.h"
@@ -40,7 +39,6 @@
 #include "state/game_saveload.h"
 #include "state/scene_flags.h"
 #include "state/state_hooks.h"
-#include "support/panel_fixture.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
@@ -131,11 +129,12 @@ std::string IconAtlas() {
 class Workshop final : public stage::Scene {
  public:
   Workshop(WorkshopScript script, std::vector<std::string>& clicks, std::vector<SceneUse>& uses)
-      : Scene({.name = "workshop", .abandoned = script.abandoned}),
+      : Scene({.name = script.name, .abandoned = script.abandoned}),
         script_(std::move(script)),
         clicks_(clicks),
         uses_(uses) {
     character = script_.character;
+    usefulitem = script_.usefulitem;
     stage::GameScene(*this);
   }
 
@@ -155,6 +154,10 @@ class Workshop final : public stage::Scene {
   void ProcessScene() override {
     if (script_.process) script_.process();
     stage::gSceneTasker.Process();
+  }
+
+  void OnSceneDone() override {
+    if (script_.done) script_.done();
   }
 
   bool OnMouseClick(std::string_view item) override {
@@ -202,7 +205,6 @@ void ResetModes() {
   ui::gHint = ui::Hint{};
   ui::gWordListMover = ui::WordListMover{};
   ui::gShowInventory = true;
-  stage::SwitchSteps() = {};
   ui::Hooks() = {};
   ui::gConsole.hooks = {};
   state::Hooks() = {};
@@ -219,8 +221,7 @@ WorkshopTest::WorkshopTest() {
   for (const LayoutItem& item : kDrawer) {
     WritePicture("scenes/workshop/drawer/" + std::string(item.name), item.w, item.h);
   }
-  ui::testing::WritePanelResources(files);
-  ui::testing::AddPanelStrings();
+  AddPanelStrings();
   // The inventory's icons of this scene's items, in place of the panel's own.
   files.AddResource("interface/ingame/icons.xml", IconAtlas());
   WritePicture("interface/ingame/icons", 64 * static_cast<int>(std::size(kIconItems)), 64);
@@ -244,9 +245,6 @@ WorkshopTest::WorkshopTest() {
   }
 
   ResetModes();
-  // The interface's steps of the scene switch, as start-up installs them.
-  stage::SwitchSteps().initInterface = ui::InitInterface;
-  stage::SwitchSteps().postInterface = ui::PostInterface;
   stage::InstallInterfaceHooks();
   stage::RegisterScene("workshop",
                        [this] { return std::make_unique<Workshop>(WorkshopScript{}, clicks, uses); });
@@ -263,12 +261,20 @@ WorkshopTest::~WorkshopTest() {
 }
 
 void WorkshopTest::Enter(WorkshopScript script) {
-  stage::RegisterScene("workshop", [this, script = std::move(script)] {
-    return std::make_unique<Workshop>(script, clicks, uses);
-  });
-  stage::map("workshop");
+  Start(std::move(script));
   // Until the intro's cover is gone; a change of world takes longer.
   for (int frame = 0; frame < 100 && tessel::GetVisible("fade_screen"); ++frame) PlayFrames(1);
+}
+
+void WorkshopTest::Start(WorkshopScript script) {
+  const std::string name = script.name;
+  const std::filesystem::path scenes = files.resources() / "scenes";
+  if (!std::filesystem::exists(scenes / name)) {
+    std::filesystem::copy(scenes / "workshop", scenes / name, std::filesystem::copy_options::recursive);
+  }
+  stage::RegisterScene(
+      name, [this, script = std::move(script)] { return std::make_unique<Workshop>(script, clicks, uses); });
+  stage::map(name);
 }
 
 void WorkshopTest::UseTouchConfiguration() {

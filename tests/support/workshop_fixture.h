@@ -38,11 +38,15 @@ namespace modes::testing {
 // What the scene does beside its layout: the test's own part of its start, its click and use handlers
 // and its frame. Unset handlers use nothing.
 struct WorkshopScript {
+  // Another name shows the workshop as the scene of that name, for rules that ask the scene's name.
+  std::string name = "workshop";
   std::function<void()> init;
   std::function<bool(std::string_view item)> click;
   std::function<bool(std::string_view used, std::optional<std::string_view> target)> use;
   std::function<void()> process;
+  std::function<void()> done;  // the scene's OnSceneDone
   std::string character;
+  std::string usefulitem;
   bool abandoned = false;
 };
 
@@ -63,6 +67,8 @@ class WorkshopTest : public stage::testing::StageTest {
 
   // Enters the workshop and plays until the intro's cover has gone.
   void Enter(WorkshopScript script = {});
+  // Enters the workshop and plays nothing: the scene has just been set up.
+  void Start(WorkshopScript script = {});
   // A touch build: obstacles fade on a tap.
   void UseTouchConfiguration();
 

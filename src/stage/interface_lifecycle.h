@@ -1,10 +1,10 @@
 #pragma once
 
-// The three steps through which the interface lives with a scene: InitInterface at every scene start,
-// ProcessInterface on every frame, PostInterface at every scene end. Scenes with an interface of their
-// own (gCustomInterface) skip everything that concerns the panel.
+// The three steps through which the interface and the play modes live with a scene: InitInterface at
+// every scene start, ProcessInterface on every frame, PostInterface at every scene end. Scenes with an
+// interface of their own (gCustomInterface) skip everything that concerns the panel.
 
-namespace ui {
+namespace stage {
 
 // After the scene's window is built and before its InitScene: the locks released, the cursor and the
 // cut-scene state reset; in a scene with the panel, every interface and mode table re-initialised and the
@@ -20,4 +20,4 @@ void ProcessInterface(double stepMs);
 // left, the paw-print count is kept, the task list cleared and the effects released.
 void PostInterface();
 
-}  // namespace ui
+}  // namespace stage

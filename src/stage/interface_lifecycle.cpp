@@ -1,6 +1,5 @@
-#include "interface/interface_lifecycle.h"
+#include "stage/interface_lifecycle.h"
 
-#include <functional>
 #include <string>
 
 #include "interface/game_common.h"
@@ -8,7 +7,6 @@
 #include "interface/input_locks.h"
 #include "interface/interface_cursor.h"
 #include "interface/interface_hint.h"
-#include "interface/interface_hooks.h"
 #include "interface/interface_ingame.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_photos.h"
@@ -19,6 +17,19 @@
 #include "interface/interface_zoom_windows.h"
 #include "interface/options_dialog.h"
 #include "interface/story_text.h"
+#include "modes/game_gravity.h"
+#include "modes/game_i_spy.h"
+#include "modes/game_interaction.h"
+#include "modes/game_m_spy.h"
+#include "modes/game_obstacle.h"
+#include "modes/game_p_spy.h"
+#include "modes/game_passage.h"
+#include "modes/game_quest.h"
+#include "modes/game_spoor.h"
+#include "modes/game_switcher.h"
+#include "modes/mode_hooks.h"
+#include "stage/cutscene.h"
+#include "stage/scene_tasker.h"
 #include "state/game_saveload.h"
 #include "state/game_settings.h"
 #include "state/game_state.h"
@@ -31,12 +42,8 @@
 #include "tessel/display/text_item.h"
 #include "tessel/motion/transition.h"
 
-namespace ui {
+namespace stage {
 namespace {
-
-void Call(const std::function<void()>& step) {
-  if (step) step();
-}
 
 bool CustomCursorSetting() {
   return state::gGameGlobals.Get("options").AsTable().Get("custom_cursor").AsBool(true);
@@ -44,38 +51,40 @@ bool CustomCursorSetting() {
 
 // The inventory strip as built: no selection, every slot listening to hover, every counter empty.
 void ResetItemStrip() {
-  tessel::EnableWindow(gGameInterface.itemselection, false);
-  for (int i = 1; i <= gGameInterface.itemlistcount; ++i) {
-    const std::string slot = std::string(gGameInterface.itemlistnames) + std::to_string(i);
+  tessel::EnableWindow(ui::gGameInterface.itemselection, false);
+  for (int i = 1; i <= ui::gGameInterface.itemlistcount; ++i) {
+    const std::string slot = std::string(ui::gGameInterface.itemlistnames) + std::to_string(i);
     if (tessel::gSDK::GetObject(slot)) tessel::SetHoverMouse(slot, true);
-    tessel::SetLabel(std::string(gGameInterface.itemcounters) + std::to_string(i), "");
+    tessel::SetLabel(std::string(ui::gGameInterface.itemcounters) + std::to_string(i), "");
   }
 }
 
 void InitPanel() {
-  const InterfaceHooks& hooks = Hooks();
-  HideStoryText();
-  InGameEnableInventory(true);
-  InGameEnableTasklist(true);
-  InitWordList();
+  ui::HideStoryText();
+  ui::InGameEnableInventory(true);
+  ui::InGameEnableTasklist(true);
+  ui::InitWordList();
   ResetItemStrip();
-  gInventory.Init();
-  gInventory.EnableTips(false);
-  gWindowManager.Init();
-  for (const auto* step :
-       {&hooks.initGravity, &hooks.initISpy, &hooks.initPSpy, &hooks.initMSpy, &hooks.initQuest}) {
-    Call(*step);
-  }
-  gHint.Init();
-  for (const auto* step : {&hooks.initPassage, &hooks.initObstacle, &hooks.initSwitcher}) Call(*step);
-  gUsefulItem.Init();
-  gPhotos.Init();
-  gPrompting.Init();
-  Call(hooks.initSpoor);
-  gWordListMover.Init();
+  ui::gInventory.Init();
+  ui::gInventory.EnableTips(false);
+  ui::gWindowManager.Init();
+  modes::gGravity.Init();
+  modes::ISpyGame.Init();
+  modes::gPSpy.Init();
+  modes::gMSpy.Init();
+  modes::gQuest.Init();
+  ui::gHint.Init();
+  modes::gPassage.Init();
+  modes::gObstacle.Init();
+  modes::gSwitcher.Init();
+  ui::gUsefulItem.Init();
+  ui::gPhotos.Init();
+  ui::gPrompting.Init();
+  modes::gSpoor.Init();
+  ui::gWordListMover.Init();
   // The word list, standing down as built, slides up out of the way during the opening fade.
-  ShowInventory(true);
-  Call(hooks.initInteraction);
+  ui::ShowInventory(true);
+  modes::gInteraction.Init();  // hides the conversation window
   state::PopInventory();
 }
 
@@ -84,29 +93,28 @@ void InitPanel() {
 void InitInterface() {
   tessel::TGameWindow.multitouchClear();
   tessel::TGameWindow.multitouchEnable(true);
-  gOptions.Init();
-  gCursor.Init(CustomCursorSetting());
-  EventListenLock(false);
-  ClickListenLock(false);
-  EventInteractionLock(false);
-  Call(Hooks().initCutscene);
+  ui::gOptions.Init();
+  ui::gCursor.Init(CustomCursorSetting());
+  ui::EventListenLock(false);
+  ui::ClickListenLock(false);
+  ui::EventInteractionLock(false);
+  gCutscene.Init();
   if (state::gCustomInterface) {
     if (tessel::gSDK::GetObject("ingame_interface")) tessel::EnableWindow("ingame_interface", false);
   } else {
     InitPanel();
   }
-  gUsable.Init();
+  ui::gUsable.Init();
 }
 
 void ProcessInterface(double stepMs) {
-  const InterfaceHooks& hooks = Hooks();
-  gInventory.UpdateCursor();
-  gInventory.UpdateTipPosition();
+  ui::gInventory.UpdateCursor();
+  ui::gInventory.UpdateTipPosition();
   if (!state::gCustomInterface) {
-    gPrompting.Update();
-    gUsable.Update(game_common::IsDesktop());
-    Call(hooks.updatePassage);
-    if (hooks.updateObstacle) hooks.updateObstacle(tessel::gDeltaTime);
+    ui::gPrompting.Update();
+    ui::gUsable.Update(ui::game_common::IsDesktop());
+    modes::gPassage.Update();
+    modes::gObstacle.Update(tessel::gDeltaTime);
   }
   // The only place where these advance: every tween, timer and frame sequence of the game, and with them
   // their completions (scene changes included), runs here.
@@ -116,13 +124,14 @@ void ProcessInterface(double stepMs) {
 }
 
 void PostInterface() {
-  const InterfaceHooks& hooks = Hooks();
-  gUsable.Init();
+  ui::gUsable.Init();
+  // A count search still running gives the player's items back, so that the world keeps them.
+  modes::EndScene();
   state::PushInventory();
-  if (hooks.pawPrintCount) state::gGameState.Set("SpoorCount", hooks.pawPrintCount());
-  Call(hooks.clearTasks);
+  state::gGameState.Set("SpoorCount", modes::gSpoor.GetCount());
+  gSceneTasker.Init();
   tessel::gSDK::ReleaseFxLibrary();
   tessel::Particles.CleanUp();
 }
 
-}  // namespace ui
+}  // namespace stage

@@ -1,0 +1,28 @@
+// The sample kitchen of the playthrough's fixture: the standard players do all but its tidying puzzle.
+
+#include "interface/interface_hint.h"
+#include "playthrough/harness.h"
+#include "playthrough/scripts.h"
+#include "tessel/display/item_ops.h"
+
+namespace playthrough {
+namespace {
+
+const ScriptRegistration kKitchen{"kitchen", [] {
+                                    SceneScript script;
+                                    // Left to right, as the expert rules ask; either mode accepts it.
+                                    script.tasks["tidy_up"] = [](Harness& harness) {
+                                      for (const char* item : {"paper_bag", "toy_bear", "violin"}) {
+                                        if (tessel::GetVisible(item)) {
+                                          harness.Click(item);
+                                          harness.Wait(0.5);
+                                          return;
+                                        }
+                                      }
+                                      harness.Frame();
+                                    };
+                                    return script;
+                                  }};
+
+}  // namespace
+}  // namespace playthrough
