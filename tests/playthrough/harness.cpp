@@ -368,10 +368,12 @@ void Harness::PressKey(std::string_view key) {
 
 void Harness::TalkThrough() {
   const int step = stage::gSceneTasker.CurrentTask();
+  // A speech that waits for the player renames its step: then the scene's script has the next move.
+  const std::string name = Task();
   const tessel::ContentArea& area = tessel::gContentArea;
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,
                              area.screenOrigin.y + area.viewableHeight / 2};
-  while (stage::gSceneTasker.CurrentTask() == step && !SceneLeaving()) {
+  while (stage::gSceneTasker.CurrentTask() == step && Task() == name && !SceneLeaving()) {
     ClickAt(middle);
     Wait(0.5);
   }
