@@ -13,7 +13,7 @@ set(CIRCUS_LAYER_ORDER
   "modes"
   "stage"
   "scenes"
-  "app")
+  "app;side")
 
 set(CIRCUS_LAYER_SOURCES "" CACHE INTERNAL "")
 
@@ -49,4 +49,27 @@ function(circus_check_layers)
     COMMENT "Checking that every layer includes only from below"
     VERBATIM)
   add_custom_target(layer_check ALL DEPENDS ${stamp})
+endfunction()
+
+# The scenes layer: every source under scenes/, and the registration that the build writes from the
+# folders that hold a scene.cpp.
+function(circus_scenes_layer)
+  file(GLOB scene_mains CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*/scene.cpp)
+  set(names "")
+  foreach(main IN LISTS scene_mains)
+    get_filename_component(folder ${main} DIRECTORY)
+    get_filename_component(name ${folder} NAME)
+    list(APPEND names ${name})
+  endforeach()
+  set(registry ${CMAKE_BINARY_DIR}/generated/scene_registry.cpp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DOUTPUT=${registry} "-DNAMES=${names}"
+                  -P ${CMAKE_SOURCE_DIR}/cmake/SceneRegistry.cmake COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/*.h)
+  # A scene's sound recipes belong to the sound baker, never to the game.
+  list(FILTER sources EXCLUDE REGEX "/scenes/[^/]+/sounds/")
+  add_library(circus_scenes STATIC ${sources} ${headers} ${registry})
+  target_include_directories(circus_scenes PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_link_libraries(circus_scenes PUBLIC circus_stage)
+  set(CIRCUS_LAYER_SOURCES ${CIRCUS_LAYER_SOURCES} ${sources} ${headers} CACHE INTERNAL "")
 endfunction()

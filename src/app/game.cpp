@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/system.h"
 #include "interface/game_common.h"
+#include "scenes/scene_registry.h"
 #include "stage/scene_switch.h"
 #include "tessel/base/content_area.h"
 #include "tessel/base/globals.h"
@@ -77,6 +78,7 @@ void Game::Start() {
   std::setvbuf(stderr, nullptr, _IONBF, 0);
   // A window of a size the player asked for stays a window.
   engine::AllowFullscreen(!setup_.launch.size && !setup_.headless);
+  scenes::RegisterAllScenes();
   RunStartup({.onDevice = !setup_.launch.simulator});
   EngineStart(ui::game_common::platform(), setup_.launch.seed);
 }

@@ -41,22 +41,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-std::string_view TypeName(const Value& value) {
-  switch (value.type()) {
-    case Value::Type::kNumber:
-      return "number";
-    case Value::Type::kString:
-      return "string";
-    case Value::Type::kBoolean:
-      return "boolean";
-    case Value::Type::kTable:
-      return "table";
-    case Value::Type::kNil:
-      break;
-  }
-  return "nil";
-}
-
 void StoreTable(std::string& out, const Table& table, int level);
 
 void StoreContent(std::string& out, const Value& value, int level) {

@@ -135,4 +135,20 @@ bool Table::operator==(const Table& other) const {
                      [&](const Entry& e) { return other.Has(e.first) && other.Get(e.first) == e.second; });
 }
 
+std::string_view TypeName(const Value& value) {
+  switch (value.type()) {
+    case Value::Type::kNumber:
+      return "number";
+    case Value::Type::kString:
+      return "string";
+    case Value::Type::kBoolean:
+      return "boolean";
+    case Value::Type::kTable:
+      return "table";
+    case Value::Type::kNil:
+      break;
+  }
+  return "nil";
+}
+
 }  // namespace tessel

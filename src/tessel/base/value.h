@@ -62,6 +62,9 @@ class Value {
   std::variant<std::monostate, double, std::string, bool, std::unique_ptr<Table>> v_;
 };
 
+// The kind's name as saved files write it: "nil", "number", "string", "boolean" or "table".
+std::string_view TypeName(const Value& value);
+
 // Key/value pairs in insertion order. Saved records are small, so look-ups are linear.
 class Table {
  public:
