@@ -108,11 +108,13 @@ std::unique_ptr<engine::DisplayObject> InGamePhoto(std::string_view scene) {
        .y = 0,
        .w = tessel::kMax,
        .h = tessel::kMax,
+       // The cover picture is white, for tinting: black here.
        .children = {tessel::GameItem({.name = std::string(kFade),
                                       .graphics = std::string(kBlack),
                                       .w = tessel::kMax,
                                       .h = tessel::kMax,
                                       .alpha = kFadeAlpha,
+                                      .color = BlackColor,
                                       .x = 0,
                                       .y = 0}),
                     tessel::Bitmap({.name = "photo_background",

@@ -94,11 +94,13 @@ std::unique_ptr<engine::DisplayObject> InGameUsefulItem(const std::string& item)
        .x = 0,
        .y = 0,
        .children = {
+           // The cover picture is white, for tinting: black here.
            tessel::GameItem({.name = std::string(kFade),
                              .graphics = std::string(kBlack),
                              .w = tessel::kMax,
                              .h = tessel::kMax,
                              .alpha = kFadeAlpha,
+                             .color = BlackColor,
                              .x = 0,
                              .y = 0}),
            tessel::Bitmap({.name = "usefulitem_dialog_background",
