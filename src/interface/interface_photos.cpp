@@ -108,12 +108,12 @@ std::unique_ptr<engine::DisplayObject> InGamePhoto(std::string_view scene) {
        .y = 0,
        .w = tessel::kMax,
        .h = tessel::kMax,
-       // The cover picture is white, for tinting: black here.
        .children = {tessel::GameItem({.name = std::string(kFade),
                                       .graphics = std::string(kBlack),
                                       .w = tessel::kMax,
                                       .h = tessel::kMax,
                                       .alpha = kFadeAlpha,
+                                      // the picture is plain white for the tinted covers; this one darkens
                                       .color = BlackColor,
                                       .x = 0,
                                       .y = 0}),

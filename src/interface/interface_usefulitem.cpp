@@ -94,12 +94,12 @@ std::unique_ptr<engine::DisplayObject> InGameUsefulItem(const std::string& item)
        .x = 0,
        .y = 0,
        .children = {
-           // The cover picture is white, for tinting: black here.
            tessel::GameItem({.name = std::string(kFade),
                              .graphics = std::string(kBlack),
                              .w = tessel::kMax,
                              .h = tessel::kMax,
                              .alpha = kFadeAlpha,
+                             // the picture is plain white for the tinted covers; this one darkens
                              .color = BlackColor,
                              .x = 0,
                              .y = 0}),

@@ -43,7 +43,7 @@ TEST_F(PhotosTest, ThePhotoOpensOnAClickAndClosesOnTheNextOnceItsFadeHasEnded) {
   BuildScene("kitchen_ab");
   EXPECT_FALSE(Visible("photo_window"));
   EXPECT_EQ(At("photo_item"), std::make_pair(407.5f + 105, 308.f + 80));
-  EXPECT_EQ(tessel::gSDK::GetObject("photo_fade")->fill, BlackColor) << "the cover picture is white";
+  EXPECT_EQ(tessel::gSDK::GetObject("photo_fade")->fill, BlackColor) << "the backdrop darkens the scene";
 
   Hover(625, 425);
   EXPECT_EQ(gCursor.Get(), gCursor.type.PICKUP);

@@ -152,20 +152,33 @@ void Over(Rgba& canvas, const DrawnLayer& layer, int scale) {
 }  // namespace
 
 PlainTarget PlainTargetFor(const fs::path& svg, const fs::path& project_root) {
+  const fs::path file = fs::weakly_canonical(fs::absolute(svg));
   const fs::path assets = fs::weakly_canonical(fs::absolute(project_root / "assets"));
-  const fs::path relative = fs::weakly_canonical(fs::absolute(svg)).lexically_relative(assets);
+  const fs::path relative = file.lexically_relative(assets);
   const std::string top = relative.empty() ? "" : relative.begin()->string();
   const PlainFolder* folder = nullptr;
   for (const auto& f : kPlainFolders)
     if (top == f.source) folder = &f;
-  if (!folder || svg.extension() != ".svg" || std::distance(relative.begin(), relative.end()) < 2)
-    throw BakeError(svg, "a plain picture lies under assets/interface/, assets/splash/ or assets/particles/");
+  // A picture in a sub-folder of a scene's folder is a plain picture of that scene, at the same path
+  // among the resources: the menu's title words, "scenes/menu/main/title/en/title_word_1".
+  const fs::path scenes = fs::weakly_canonical(fs::absolute(project_root / "scenes"));
+  const fs::path in_scene = file.lexically_relative(scenes);
+  const bool scene_picture = !in_scene.empty() && in_scene.begin()->string() != ".." &&
+                             std::distance(in_scene.begin(), in_scene.end()) >= 3;
+  if ((!folder && !scene_picture) || svg.extension() != ".svg" ||
+      (folder && std::distance(relative.begin(), relative.end()) < 2))
+    throw BakeError(svg,
+                    "a plain picture lies under assets/interface/, assets/splash/ or assets/particles/, "
+                    "or in a sub-folder of a scene's folder");
 
   PlainTarget target;
-  const fs::path inside = relative.lexically_relative(top);
-  target.file = (fs::path(folder->resources) / inside).replace_extension().generic_string();
+  if (folder)
+    target.file =
+        (fs::path(folder->resources) / relative.lexically_relative(top)).replace_extension().generic_string();
+  else
+    target.file = (fs::path("scenes") / in_scene).replace_extension().generic_string();
   const auto classes = RootClasses(svg);
-  target.detailed = !folder->always_soft && !Has(classes, "soft");
+  target.detailed = !(folder && folder->always_soft) && !Has(classes, "soft");
   target.finish = Has(classes, "finish");
   target.jpeg = Has(classes, "jpeg");
   // A frame list beside the source makes the picture an atlas: the hint's frames, a particle sheet.

@@ -26,7 +26,8 @@ struct PlainTarget {
 };
 
 // assets/interface/<path>.svg -> interface/<path>, assets/splash/<name>.svg -> splash/<name>,
-// assets/particles/<name>.svg -> gfx/<name> (always 1x, with <name>.xml beside it when there is one).
+// assets/particles/<name>.svg -> gfx/<name> (always 1x, with <name>.xml beside it when there is one),
+// scenes/<scene>/<folder>/.../<name>.svg -> scenes/<scene>/<folder>/.../<name>.
 // Root classes: "soft" (1x), "finish", "jpeg". Throws BakeError for a file outside those folders.
 PlainTarget PlainTargetFor(const std::filesystem::path& svg, const std::filesystem::path& project_root);
 

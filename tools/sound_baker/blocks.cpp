@@ -57,6 +57,14 @@ Signal Decay(double seconds, double attack) {
              [&](double t) { return std::min(t / attack, 1.0) * std::pow(1000.0, -t / seconds); });
 }
 
+Signal Hump(double seconds, double top) {
+  return Map(Clock(seconds), [&](double t) {
+    const double share = t / seconds;
+    const double phase = share < top ? 0.5 * share / top : 0.5 + 0.5 * (share - top) / (1 - top);
+    return std::pow(std::sin(std::numbers::pi * phase), 2);
+  });
+}
+
 Signal Band(Signal x, double low, double high, int order) {
   return Filter(std::move(x), ButterworthBand(order, low, high));
 }
@@ -93,6 +101,27 @@ Signal Ring(const std::vector<Mode>& modes) {
   }
   if (parts.empty()) throw BakeError("a body rings with no mode below 18 kHz");
   return Mix(parts);
+}
+
+Signal Sine(const Signal& hertz) {
+  Signal out(hertz.size());
+  double phase = 0;
+  for (std::size_t i = 0; i < hertz.size(); ++i) {
+    out[i] = std::sin(phase);
+    phase = std::fmod(phase + 2 * std::numbers::pi * hertz[i] / kRate, 2 * std::numbers::pi);
+  }
+  return out;
+}
+
+Signal Buzz(const Signal& hertz, int harmonics, double tilt) {
+  Signal out(hertz.size());
+  double phase = 0;
+  for (std::size_t i = 0; i < hertz.size(); ++i) {
+    for (int k = 1; k <= harmonics && k * hertz[i] < 18000; ++k)
+      out[i] += std::sin(k * phase) / std::pow(k, tilt);
+    phase = std::fmod(phase + 2 * std::numbers::pi * hertz[i] / kRate, 2 * std::numbers::pi);
+  }
+  return out;
 }
 
 Signal Through(const Signal& x, const Signal& body) {
@@ -164,6 +193,17 @@ Sound Room(Random& random, const Sound& x, double seconds, double wet) {
   Sound out;
   for (const Signal& channel : x.channels) out.channels.push_back(Room(random, channel, seconds, wet));
   return out;
+}
+
+Sound SoftClip(Sound x, double drive) {
+  double peak = 0;
+  for (const Signal& channel : x.channels) {
+    for (const double sample : channel) peak = std::max(peak, std::abs(sample));
+  }
+  if (!(peak > 0)) throw BakeError("a silent sound has no peak to clip at");
+  for (Signal& channel : x.channels)
+    channel = Map(std::move(channel), [&](double sample) { return std::tanh(drive * sample / peak); });
+  return x;
 }
 
 Sound Fold(const Sound& x, double seconds) {

@@ -19,6 +19,9 @@ Signal Curve(double seconds, std::initializer_list<std::pair<double, double>> po
 // Rises in `attack` seconds, then falls by 60 dB over `seconds`.
 Signal Decay(double seconds, double attack = 0.001);
 
+// Rises from 0 and falls back over `seconds`, as a squared half sine, its top at `top` of the way through.
+Signal Hump(double seconds, double top = 0.5);
+
 // A Butterworth band pass of `order` sections.
 Signal Band(Signal x, double low, double high, int order = 2);
 Sound Band(Sound x, double low, double high, int order = 2);
@@ -43,6 +46,13 @@ Signal Ring(const std::vector<Mode>& modes);
 // Sound `x` through a resonating body, scaled to a peak of 1.
 Signal Through(const Signal& x, const Signal& body);
 
+// A sine whose frequency follows the curve `hertz`, sample by sample.
+Signal Sine(const Signal& hertz);
+
+// A buzzing tone on the curve `hertz`: `harmonics` partials, the k-th at level 1 / k^tilt; partials above
+// hearing are left out, so a glide never aliases.
+Signal Buzz(const Signal& hertz, int harmonics, double tilt);
+
 // Stick-slip friction: sharp pulses at a rate that follows the curve `hertz`.
 Signal Slips(Random& random, const Signal& hertz, double jitter);
 
@@ -64,6 +74,10 @@ Sound Pan(const Signal& x, double side);
 // Each channel gets a tail of its own. The result is longer than `x` by the tail.
 Signal Room(Random& random, const Signal& x, double seconds, double wet);
 Sound Room(Random& random, const Sound& x, double seconds, double wet);
+
+// Scaled to a peak of 1 across its channels and rounded off by tanh(drive x): air pushed hard, without a
+// hard edge.
+Sound SoftClip(Sound x, double drive);
 
 // Makes a loop of `seconds`: whatever sounds past the end is added back onto the start.
 Sound Fold(const Sound& x, double seconds);

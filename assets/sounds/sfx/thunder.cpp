@@ -1,5 +1,4 @@
 // A thunderclap: bright cracks in the first half second, then low rolls that wander off to both sides.
-#include <cmath>
 
 #include "sound_baker/materials.h"
 #include "sound_baker/recipe.h"
@@ -34,14 +33,7 @@ Sound Thunder(Random& random) {
     const Signal sound = roll.level * Roll(random, roll.seconds, roll.high, roll.attack);
     events.push_back({roll.start, Pan(sound, random.Uniform(-0.7, 0.7))});
   }
-  Sound clap = Mix(events);
-  double peak = 0;
-  for (const Signal& channel : clap.channels) {
-    for (const double sample : channel) peak = std::max(peak, std::abs(sample));
-  }
-  for (Signal& channel : clap.channels)
-    channel = Map(std::move(channel), [&](double x) { return std::tanh(1.5 * x / peak); });
-  return Room(random, clap, 2.5, 0.6);
+  return Room(random, SoftClip(Mix(events), 1.5), 2.5, 0.6);
 }
 
 const RecipeRegistration kThunder({.name = "sfx/thunder", .lufs = -16, .make = Thunder});

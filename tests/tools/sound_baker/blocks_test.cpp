@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -85,6 +86,38 @@ TEST(MixTest, PlacesEachSoundAtItsStartAndLastsUntilTheLastEnds) {
   EXPECT_EQ(mixed[20], 0);
   EXPECT_EQ(mixed[Frames(1) + 4], 2);
   EXPECT_THROW(Mix({At<Sound>{0, Mono(Signal(3))}, At<Sound>{0, Pan(Signal(3), 0)}}), BakeError);
+}
+
+TEST(ToneTest, SineFollowsItsCurveAndBuzzLeavesOutWhatLiesAboveHearing) {
+  // A glide from 200 to 600 Hz over a second passes 400 cycles: 800 zero crossings.
+  const Signal glide = Sine(Curve(1, {{0, 200}, {1, 600}}));
+  int crossings = 0;
+  for (std::size_t i = 1; i < glide.size(); ++i) crossings += (glide[i - 1] < 0) != (glide[i] < 0);
+  EXPECT_NEAR(crossings, 800, 2);
+  // At 5 kHz only three of ten partials lie below 18 kHz; a fourth would fold back as a false tone.
+  const Signal buzz = Buzz(Signal(Frames(0.1), 5000), 10, 0);
+  const Signal three = Map(Clock(0.1), [](double t) {
+    const double phase = 2 * M_PI * 5000 * t;
+    return std::sin(phase) + std::sin(2 * phase) + std::sin(3 * phase);
+  });
+  for (std::size_t i = 0; i < buzz.size(); i += 97) EXPECT_NEAR(buzz[i], three[i], 1e-6) << i;
+}
+
+TEST(HumpTest, RisesFromNothingToOneAtItsTopAndFallsBack) {
+  const Signal hump = Hump(1, 0.25);
+  EXPECT_NEAR(hump[0], 0, 1e-9);
+  EXPECT_NEAR(hump[Frames(0.25)], 1, 1e-6);
+  EXPECT_NEAR(hump[hump.size() - 1], 0, 1e-6);
+  EXPECT_EQ(std::max_element(hump.begin(), hump.end()) - hump.begin(), static_cast<long>(Frames(0.25)));
+}
+
+// One peak for both channels: clipping each at its own would pull a sound that leans to one side to the
+// middle.
+TEST(SoftClipTest, RoundsOffAtThePeakOfAllChannels) {
+  const Sound clipped = SoftClip(Sound{.channels = {Signal(4, 2), Signal(4, -1)}}, 1.5);
+  EXPECT_NEAR(clipped.channels[0][0], std::tanh(1.5), 1e-12);
+  EXPECT_NEAR(clipped.channels[1][0], -std::tanh(0.75), 1e-12);
+  EXPECT_THROW(SoftClip(Mono(Signal(4)), 1.5), BakeError);
 }
 
 }  // namespace

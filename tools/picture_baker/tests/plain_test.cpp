@@ -68,6 +68,7 @@ TEST_F(PlainBake, EachFolderFillsItsResourceFolderAtItsScale) {
       {"assets/interface/ingame/white.svg", "class='soft'", "interface/ingame/white.png", 1},
       {"assets/splash/title.svg", "", "splash/title@2x.png", 2},
       {"assets/particles/spark.svg", "", "gfx/spark.png", 1},
+      {"scenes/menu/main/title/en/title_word_1.svg", "", "scenes/menu/main/title/en/title_word_1@2x.png", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
@@ -153,6 +154,7 @@ TEST_F(PlainBake, BrokenSourcesFailNamingTheFile) {
   const Case cases[] = {
       {"assets/interface/odd.svg", Square(15, 8), "must be even"},
       {"assets/props/lamp.svg", Square(16, 8), "lies under assets/interface/"},
+      {"scenes/menu.svg", Square(16, 8), "sub-folder of a scene's folder"},
       {"assets/splash/holes.svg", Square(16, 8, "class='jpeg'"), "opaque"},
       {"assets/interface/lit.svg",
        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 8 8'><g class='light'/></svg>",
