@@ -19,8 +19,8 @@ Sound MagicSphere(Random& random) {
     const Signal sway = hertz * (1 + 0.003 * Sine(Signal(Frames(kSeconds), 3 / kSeconds)));
     parts.push_back({0, Pan(0.07 * Sine(sway) * breath, side)});
   }
-  parts.push_back({0, Pan(0.02 * Noise(random, kSeconds, 3000, 9000), -0.3)});
-  parts.push_back({0, Pan(0.02 * Noise(random, kSeconds, 3000, 9000), 0.3)});
+  parts.push_back({0, Pan(0.008 * Noise(random, kSeconds, 3000, 8000, 4), -0.3)});
+  parts.push_back({0, Pan(0.008 * Noise(random, kSeconds, 3000, 8000, 4), 0.3)});
   for (int i = 0; i < 6; ++i) {
     const double start = random.Uniform(0.2, kSeconds - 1.5);
     const double hertz = random.Uniform(2400, 4200);
