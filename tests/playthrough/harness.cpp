@@ -13,6 +13,7 @@
 #include "interface/interface_zoom_windows.h"
 #include "interface/scene_frame.h"
 #include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
 #include "playthrough/click_users.h"
 #include "playthrough/warnings.h"
@@ -34,9 +35,13 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr std::int64_t kFinger = 1;
 
-// Until the menu lands the start-up ends at closed curtains with this line; the start then goes on as the
-// menu's start action would.
+// While the game has no menu, the start-up ends at closed curtains with this line; the start then goes on
+// as the menu's start action would.
 constexpr std::string_view kNoMenu = "map: there is no scene 'menu'";
+
+// The story's first scene, where the menu's start leads a new profile, and the name the player types.
+constexpr std::string_view kFirstScene = "heavy_rain";
+constexpr std::string_view kPlayerName = "Vera";
 
 app::GameSetup SetupFor(const RunOptions& options, const RunFolders& folders) {
   const app::WindowSize size = options.touch ? app::WindowSize{options.touch->width, options.touch->height}
@@ -64,7 +69,7 @@ Harness::Harness(const RunOptions& options, const std::filesystem::path& resourc
     : options_(options), folders_(resources, extras, options.touch.has_value()) {
   listener_ = std::make_unique<engine::ScopedLogListener>([this](std::string_view line) { OnLog(line); });
   game_ = std::make_unique<app::Game>(SetupFor(options_, folders_));
-  // Nothing reads the picture between steps but the aim and the shots, which draw when they need it.
+  // Only a shot needs the picture (the aim reads the items' textures), so frames are drawn for shots alone.
   game_->SetDrawing(false);
   aim_ = std::make_unique<Aim>(game_->video().renderer(), UsesClicks);
   if (!options_.shots.empty()) std::filesystem::create_directories(options_.shots);
@@ -89,19 +94,53 @@ void Harness::StartGame() {
   WaitFor([&] { return hasMenu ? Scene() == "menu" && !tessel::GetVisible("fade_screen") : menuMissing_; },
           "the start-up to reach the menu", 60);
   startingUp_ = false;
-  // The menu's start action: a new profile (a build without a keyboard names it by its number), its game
-  // data loaded, the game mode that the mode dialog would set, and the scene switch through the frame.
-  // TODO(menu): once the menu is a scene, play these steps through its dialogs instead.
-  state::gPlayers.CreateNew("1");
-  state::LoadGame();
-  state::gGameState.Set("GameMode", options_.mode);
-  state::gGameState.Set("GamePass", false);
-  ui::GoToScene(options_.from);
+  if (hasMenu) {
+    StartThroughMenu();
+  } else {
+    StartAsTheMenuWould();
+  }
   WaitFor([&] { return Scene() == options_.from && !tessel::GetVisible("fade_screen"); },
           fmt::format("the scene '{}' to come in", options_.from), 30);
   NoteProgress();
   playing_ = true;
   AfterFrame();  // the first look: the task in force gets its shot
+}
+
+void Harness::StartThroughMenu() {
+  Wait(1);  // the tickets settle
+  Shot("menu");
+  Click("line_5");  // the start ticket
+  const auto dialogShown = [this] {
+    return tessel::GetVisible("entername_dialog") || tessel::GetVisible("gamemode_dialog") || SceneLeaving();
+  };
+  WaitFor(dialogShown, "the menu to ask for a name or a mode", 5);
+  if (tessel::GetVisible("entername_dialog")) {
+    Wait(1);  // its fade, and the name field takes the keyboard
+    game_->input().TextTyped(kPlayerName);
+    Frame();
+    Shot("entername_dialog");
+    Click("enterok");
+    WaitFor([this] { return tessel::GetVisible("gamemode_dialog") || SceneLeaving(); },
+            "the menu to ask for the game mode", 5);
+  }
+  // A run from a later scene plays on from a save made there: the new profile's game stands at it.
+  if (options_.from != kFirstScene) state::gGameState.Set("SceneName", options_.from);
+  if (tessel::GetVisible("gamemode_dialog")) {
+    Wait(1);
+    Shot("gamemode_dialog");
+    Click(options_.mode == state::GameMode::EXPERT ? "expert_button" : "regular_button");
+  }
+}
+
+void Harness::StartAsTheMenuWould() {
+  // Without a menu, the start-up ends at the closed curtains. The menu's start action: a new profile (a
+  // build without a keyboard names it by its number), its game data loaded, the game mode that the mode
+  // dialog sets, and the scene switch through the frame.
+  state::gPlayers.CreateNew("1");
+  state::LoadGame();
+  state::gGameState.Set("GameMode", options_.mode);
+  state::gGameState.Set("GamePass", false);
+  ui::GoToScene(options_.from);
 }
 
 void Harness::Frame() {
@@ -258,28 +297,29 @@ void Harness::Click(std::string_view item) {
 }
 
 void Harness::Drag(std::string_view item, std::string_view onto) {
-  const engine::Point from = SpotOrFail(item, "take");
   const engine::Point to = SpotOrFail(onto, "reach");
-  constexpr int kSteps = 12;
-  const auto along = [&](int step) {
-    const float f = static_cast<float>(step) / kSteps;
-    return engine::Point{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-  };
+  DragTo(item, [to] { return to; });
+}
+
+void Harness::DragTo(std::string_view item, const std::function<engine::Point()>& target) {
+  const engine::Point from = SpotOrFail(item, "take");
   if (touch()) {
     Press(from);
     Frame();
-    for (int step = 1; step <= kSteps; ++step) {
-      Move(along(step));
-      Frame();
-    }
+  } else {
+    ClickAt(from);
+  }
+  const engine::Point to = target();
+  constexpr int kSteps = 12;
+  for (int step = 1; step <= kSteps; ++step) {
+    const float f = static_cast<float>(step) / kSteps;
+    Move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    Frame();
+  }
+  if (touch()) {
     Release(to);
     Frame();
   } else {
-    ClickAt(from);
-    for (int step = 1; step <= kSteps; ++step) {
-      Move(along(step));
-      Frame();
-    }
     ClickAt(to);
   }
 }
@@ -328,10 +368,12 @@ void Harness::PressKey(std::string_view key) {
 
 void Harness::TalkThrough() {
   const int step = stage::gSceneTasker.CurrentTask();
+  // A speech that waits for the player renames its step: then the scene's script has the next move.
+  const std::string name = Task();
   const tessel::ContentArea& area = tessel::gContentArea;
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,
                              area.screenOrigin.y + area.viewableHeight / 2};
-  while (stage::gSceneTasker.CurrentTask() == step && !SceneLeaving()) {
+  while (stage::gSceneTasker.CurrentTask() == step && Task() == name && !SceneLeaving()) {
     ClickAt(middle);
     Wait(0.5);
   }

@@ -65,6 +65,9 @@ class Harness {
   // The item is carried onto the other: dragged by a finger, or on a desktop taken by one click and put
   // down by another.
   void Drag(std::string_view item, std::string_view onto);
+  // The same, put down at the content point that `target` gives once the item has been taken (so it may
+  // measure where the item rides).
+  void DragTo(std::string_view item, const std::function<engine::Point()>& target);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
   void OpenCloseUp(std::string_view window);
@@ -84,9 +87,15 @@ class Harness {
   // Checks every findable of the running search, the close-ups and the passages against the layout rules
   // (tests/playthrough/README.md); opens and closes the close-ups to do so. Fails naming each breach.
   void CheckLayoutOf(const std::vector<std::string>& findables);
+  // The same rules for targets that are no findables (a passage): placed and reachable.
+  void CheckTargets(const std::vector<std::string>& targets);
 
  private:
   void AfterFrame();
+  // The menu's start ticket, its name and mode dialogs; or, while the game has no menu, what its start
+  // action does.
+  void StartThroughMenu();
+  void StartAsTheMenuWould();
   void Shot(std::string_view what);
   engine::Point SpotOrFail(std::string_view item, std::string_view verb, bool strict = false);
   std::vector<std::string> LayoutBreaches(const std::vector<std::string>& items, bool findables);

@@ -4,20 +4,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "interface/interface_zoom_windows.h"
 #include "playthrough/harness.h"
+#include "playthrough/layout_rules.h"
 #include "tessel/display/registry.h"
 
 namespace playthrough {
 namespace {
-
-// Whatever must be clicked has its centre in this part of the design space.
-constexpr float kLeft = 10, kRight = 1014, kTop = 185, kBottom = 700;
-// A findable's longer side, in design pixels, and the share of it that shows.
-constexpr float kSmallest = 28;
-constexpr double kShown = 0.5;
 
 // An item's rectangle in the room's own (design) coordinates.
 engine::Bounds InRoom(const engine::DisplayObject& object) {
@@ -39,23 +34,14 @@ std::vector<std::string> Harness::LayoutBreaches(const std::vector<std::string>&
       breaches.push_back(fmt::format("'{}' is not in the scene", item));
       continue;
     }
-    const engine::Bounds room = InRoom(*object);
-    const float cx = (room.xMin + room.xMax) / 2, cy = (room.yMin + room.yMax) / 2;
-    if (cx < kLeft || cx > kRight || cy < kTop || cy > kBottom) {
-      breaches.push_back(fmt::format("'{}' has its centre at {:.0f}, {:.0f}", item, cx, cy));
-    }
-    if (findables) {
-      const float longer = std::max(room.xMax - room.xMin, room.yMax - room.yMin);
-      if (longer < kSmallest) breaches.push_back(fmt::format("'{}' is only {:.0f} px long", item, longer));
-      const Aim::Reach reach = aim_->ReachOf(*object);
-      if (reach.shown < kShown) {
-        breaches.push_back(fmt::format("'{}' shows only {:.0f}% of itself", item, reach.shown * 100));
-      }
-    }
-    if (!aim_->SpotOn(*object)) {
-      breaches.push_back(
-          fmt::format("'{}' has no spot that a click reaches ({})", item, aim_->Blocker(*object)));
-    }
+    const bool reachable = aim_->SpotOn(*object).has_value();
+    const MeasuredItem measured{.name = item,
+                                .room = InRoom(*object),
+                                .findable = findables,
+                                .shown = findables ? aim_->ReachOf(*object).shown : 1,
+                                .reachable = reachable,
+                                .blocker = reachable ? std::string() : aim_->Blocker(*object)};
+    for (std::string& line : RuleBreaches(measured)) breaches.push_back(std::move(line));
   }
   return breaches;
 }
@@ -80,6 +66,11 @@ void Harness::CheckLayoutOf(const std::vector<std::string>& findables) {
     for (std::string& line : LayoutBreaches(items, true)) breaches.push_back(std::move(line));
     CloseCloseUp();
   }
+  if (!breaches.empty()) Fail(fmt::format("the layout breaks its rules: {}", fmt::join(breaches, "; ")));
+}
+
+void Harness::CheckTargets(const std::vector<std::string>& targets) {
+  const std::vector<std::string> breaches = LayoutBreaches(targets, false);
   if (!breaches.empty()) Fail(fmt::format("the layout breaks its rules: {}", fmt::join(breaches, "; ")));
 }
 

@@ -36,6 +36,8 @@ int Play(const playthrough::RunOptions& options, const fs::path& resources, cons
     if (scene == options.to) return 0;
     harness.WaitFor([] { return state::gNextScene.empty() && !tessel::GetVisible("fade_screen"); },
                     "the next scene to come in");
+    // The story ends where it began, at the menu.
+    if (harness.Scene() == "menu") return 0;
   }
 }
 

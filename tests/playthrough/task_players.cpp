@@ -2,15 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_zoom_windows.h"
 #include "modes/game_i_spy.h"
+#include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
 #include "modes/game_passage.h"
 #include "playthrough/harness.h"
+#include "stage/cutscene.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_tasker.h"
 
@@ -27,8 +31,8 @@ void CheckOnce(Harness& harness, const std::vector<std::string>& findables) {
   harness.CheckLayoutOf(findables);
 }
 
-// Clicks one of the objects, a room's before a close-up's, opening or closing close-ups as needed; then
-// waits until the search has counted it.
+// Clicks one of the objects, one in view first (the open close-up's, else the room's), opening or closing a
+// close-up when none is; then waits until the search has counted it.
 void PickOne(Harness& harness, const std::vector<std::string>& candidates,
              const std::function<bool(const std::string&)>& counted) {
   if (candidates.empty()) {
@@ -83,10 +87,45 @@ void PlayTypeSearch(Harness& harness) {
   });
 }
 
+void PlayMatchSearch(Harness& harness) {
+  const auto& sets = modes::gMSpy.items();
+  std::vector<std::string> all;
+  for (const modes::MatchSet& set : sets) all.insert(all.end(), set.match.begin(), set.match.end());
+  CheckOnce(harness, all);
+  // The set under way, else the first one still to find; its members not yet selected.
+  const auto& selected = modes::gMSpy.selected();
+  std::vector<std::string> candidates;
+  for (const modes::MatchSet& set : sets) {
+    if (set.found) continue;
+    const bool holdsSelection = std::ranges::all_of(selected, [&](const std::string& item) {
+      return std::ranges::find(set.match, item) != set.match.end();
+    });
+    if (!holdsSelection) continue;
+    for (const std::string& item : set.match) {
+      if (std::ranges::find(selected, item) == selected.end()) candidates.push_back(item);
+    }
+    break;
+  }
+  PickOne(harness, candidates, [](const std::string& item) {
+    const auto& now = modes::gMSpy.selected();
+    return modes::gMSpy.CheckItemFound(item) || std::ranges::find(now, item) != now.end();
+  });
+}
+
+void WatchCutscene(Harness& harness) {
+  if (harness.options().skip && harness.CanClick("skip_all_button")) {
+    harness.Click("skip_all_button");
+    harness.WaitFor([&] { return harness.SceneLeaving(); }, "the cut scene to end by its skip button", 5);
+    return;
+  }
+  harness.Frame();  // each shot holds for its time
+}
+
 void TakeOpenPassage(Harness& harness) {
   for (const std::string& item : stage::gGameItems.names()) {
     if (!modes::Passage::GetName(item) || !modes::gPassage.IsOpen(item)) continue;
     harness.CloseCloseUp();
+    harness.CheckTargets({item});
     harness.Click(item);
     harness.WaitFor([&] { return harness.SceneLeaving(); }, fmt::format("the passage '{}' to lead on", item),
                     5);
@@ -97,7 +136,13 @@ void TakeOpenPassage(Harness& harness) {
 
 bool PlayStandardTask(Harness& harness, std::string_view task) {
   if (task == "callback") {
-    harness.Frame();
+    if (stage::gCutscene.scenes().empty()) {
+      harness.Frame();
+    } else {
+      WatchCutscene(harness);
+    }
+  } else if (task == "find_all_matches") {
+    PlayMatchSearch(harness);
   } else if (task == "click_to_continue" || task == "interaction") {
     harness.TalkThrough();
   } else if (task == "useful_item") {

@@ -2,7 +2,8 @@
 
 // The standard steps' players, by the step names of the task builders: the intro pause and other
 // housekeeping ("callback"), story texts ("click_to_continue"), the searches ("find_all_items"), the reward
-// dialog ("useful_item") and conversations ("interaction"); after the last step, the scene's open passage.
+// dialog ("useful_item"), conversations ("interaction") and cut scenes' shots; after the last step, the
+// scene's open passage.
 // Each makes one move per call.
 
 #include <string_view>
@@ -18,6 +19,10 @@ bool PlayStandardTask(Harness& harness, std::string_view task);
 // or closing the close-up it needs. The first call of each search checks its layout.
 void PlayWordSearch(Harness& harness);
 void PlayTypeSearch(Harness& harness);
+// One member of the match set under way, else of the first set still to find.
+void PlayMatchSearch(Harness& harness);
+// A cut scene plays its shots on their time; with --skip its skip-all button ends it.
+void WatchCutscene(Harness& harness);
 // Leaves the scene by its first open passage; waits while none is open.
 void TakeOpenPassage(Harness& harness);
 
