@@ -14,6 +14,7 @@
 #include "interface/scene_animaction.h"
 #include "modes/game_passage.h"
 #include "modes/game_quest.h"
+#include "scenes/hall_ab/hub_route.h"
 #include "stage/scene_complete.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_music.h"
@@ -35,21 +36,10 @@ const std::vector<std::string> kLetters = {"letter_1", "letter_2", "letter_3",
 const std::vector<std::string> kPassages = {"passage_fortune_teller_ab", "passage_locker_room_ab",
                                             "passage_coatroom_ab", "passage_fountain_ab", "passage_the_ring"};
 
-// What a routed visit shows and opens.
-struct Route {
-  std::string story;
-  std::string passage;
-};
-
-// The flags are tested in this order: the letters first, whatever the others say; then the coatroom.
-Route RouteOf(const state::GameState& game) {
-  if (!game.Get<bool>("CoatroomAbandonedPass")) return {"hall_ab_1", "passage_coatroom_ab"};
-  if (!game.Get<bool>("FortuneTellerPass")) return {"hall_ab_2", "passage_fountain_ab"};
-  return {"hall_ab_3", "passage_locker_room_ab"};
-}
-
-bool LettersVisit() {
-  return !state::gGameState.Get<bool>("FortuneTellerAbandonedPass");
+HubVisit ThisVisit() {
+  return VisitOf({.fortuneTellerAbandoned = state::gGameState.Get<bool>("FortuneTellerAbandonedPass"),
+                  .coatroomAbandoned = state::gGameState.Get<bool>("CoatroomAbandonedPass"),
+                  .fortuneTeller = state::gGameState.Get<bool>("FortuneTellerPass")});
 }
 
 // The mist breathes, the moonbeams come and go: alpha = lerp(min, max, sin(speed t + phase) / 2 + 0.5).
@@ -75,6 +65,7 @@ class HallAb final : public stage::Scene {
   }
 
   void InitScene() override {
+    visit_ = ThisVisit();
     stage::gSceneTasker.Init();
     stage::gSceneTasker.AddTasks(CreateTaskList());
     stage::gSceneTasker.Setup();
@@ -88,7 +79,7 @@ class HallAb final : public stage::Scene {
     modes::gPassage.Setup();
 
     tessel::HideItem("puddle");
-    if (!LettersVisit())
+    if (!visit_.letters)
       for (const std::string& letter : kLetters) tessel::HideItem(letter);
 
     stage::PlaySceneMusic("hall_ab");
@@ -113,15 +104,13 @@ class HallAb final : public stage::Scene {
   std::vector<stage::TaskRecord> CreateTaskList() {
     stage::TaskList tasks;
     stage::gTaskCreator::Init(tasks);
-    if (LettersVisit()) {
+    if (visit_.letters) {
       stage::gTaskCreator::StoryIntro(tasks, "hall_ab");
       stage::gTaskCreator::Add(tasks, FindLetters());
-      stage::gTaskCreator::Passage(tasks, "passage_fortune_teller_ab");
     } else {
-      const Route route = RouteOf(state::gGameState);
-      stage::gTaskCreator::Story(tasks, route.story);
-      stage::gTaskCreator::Passage(tasks, route.passage);
+      stage::gTaskCreator::Story(tasks, visit_.story);
     }
+    stage::gTaskCreator::Passage(tasks, visit_.passage);
     return tasks;
   }
 
@@ -149,6 +138,7 @@ class HallAb final : public stage::Scene {
     }
   }
 
+  HubVisit visit_;  // chosen once, when the task list is built
   int pickedLetters = 0;
   double sinceCreak_ = 0;
   double creakInterval_ = kFirstCreak;
