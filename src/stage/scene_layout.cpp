@@ -141,7 +141,12 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
   if (!options.noBackdrop) {
     std::string shade = std::string(group) + "_shade";
     gGameItems.Add(
-        tessel::GameItem({.name = shade, .graphics = "interface/ingame/black", .w = 1024, .h = 1024}), shade);
+        tessel::GameItem({.name = shade,
+                          .graphics = "interface/ingame/black",
+                          .w = 1024,
+                          .h = 1024,
+                          .color = engine::Color{0, 0, 0, 1}}),  // the picture is plain white, for tinting
+        shade);
     names.push_back(std::move(shade));
   }
   std::optional<GraphicsFolder> graphics;
