@@ -127,7 +127,7 @@ class HeavyRain final : public stage::Scene {
   }
 
   void Letter() {
-    // The rain loop may have failed to start, and a channel of 0 would stop every sound.
+    // Without a free channel or its file the loop never started, and there is nothing to fade.
     if (rain_channel_ > 0) tessel::StopSound(rain_channel_, 2);
     tessel::ShowItem(kLetterText);
     tessel::SetInFront(kLetterText, "letter_background");
