@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "interface/game_effects.h"
-#include "interface/inventory_panel.h"
+#include "interface/ingame_layout.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
@@ -29,6 +29,7 @@
 #include "stage/scene_layout.h"
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
+#include "stage/scene_windows.h"
 #include "stage/task_creator.h"
 #include "state/scene_flags.h"
 #include "state/game_state.h"
@@ -323,7 +324,7 @@ class SouvenirWagon final : public stage::Scene {
     gQuest.EnableRelation("sugar", false);
     gQuest.TakeAwayItem("sugar");
     tessel::ShowItem("sugar_cotton_ani", 0.5);
-    tessel::PlayAnimation("sugar_cotton_ani", {.start = 1, .count = 4, .time = 66.0});
+    tessel::PlayAnimation("sugar_cotton_ani", {.name = "sugar_cotton", .start = 1, .count = 4, .time = 66.0});
     candy_floss_sfx = tessel::PlaySound(Sfx("candy_floss"), true);
   }
 
@@ -332,7 +333,7 @@ class SouvenirWagon final : public stage::Scene {
     gQuest.TakeAwayItem("food_colorant");
     tessel::HideItem("sugar_cotton_ani");
     tessel::ShowItem("sweet_cotton_ani");
-    tessel::PlayAnimation("sweet_cotton_ani", {.start = 1, .count = 4, .time = 80.0});
+    tessel::PlayAnimation("sweet_cotton_ani", {.name = "sweet_cotton", .start = 1, .count = 4, .time = 80.0});
     tessel::gEffects::FadeOut("sweet_cotton_ani", 4);
     ServeWhenReady("cotton_candy", [this] { cotton_made = true; });
     if (candy_floss_sfx > 0) tessel::StopSound(candy_floss_sfx, 4);
@@ -349,13 +350,13 @@ class SouvenirWagon final : public stage::Scene {
 
   // Put in the tool slot, a treat is eaten: its icon fades while the inventory waits.
   void Eat(std::string treat) {
-    tessel::gEffects::Fade(ui::kToolIcon, 0.5, 1, 0);
+    tessel::gEffects::Fade(ui::gGameInterface.toolicon, 0.5, 1, 0);
     ui::gInventory.Lock(true);
     tessel::DelayedExec(0.6, [treat = std::move(treat)] {
       ui::gInventory.Lock(false);
       ui::gInventory.DropToolItem();
       // The slot's empty frame comes back, or the next treat would sit in it unseen.
-      tessel::SetAlpha(ui::kToolIcon, 1);
+      tessel::SetAlpha(ui::gGameInterface.toolicon, 1);
       gQuest.ItemUtilize(treat);
     });
   }
@@ -364,7 +365,7 @@ class SouvenirWagon final : public stage::Scene {
   void ToggleBubbleMachine() {
     bubbles = !bubbles;
     if (bubbles) {
-      tessel::PlayAnimation("bubble_fan_ani", {.frames = {1, 2, 3}, .time = 30.0});
+      tessel::PlayAnimation("bubble_fan_ani", {.name = "bubble_fan", .frames = {1, 2, 3}, .time = 30.0});
       tessel::gSDK::EnableGFX(bubbles_id, true);
       tessel::DelayedExec(kBubbleRunSeconds, [this] {
         bubbles = true;
