@@ -94,6 +94,7 @@ void Game::Frame() {
   tessel::gSDK::DispatchEnterFrame();
   stage::FreeRetiredScene();
   engine::FlushRemovals();
+  if (!drawing_ && setup_.headless) return;
   video_->Render();
   if (!setup_.headless) video_->Present();
 }

@@ -32,6 +32,10 @@ class Game final : public engine::InputSink {
   void Start();
   // One step of 1/60 s: the events that arrived, the game's frame, the picture.
   void Frame();
+  // A headless run that reads no pictures between its steps may leave them undrawn: a frame then costs
+  // only the game's own work. Render draws the picture on demand.
+  void SetDrawing(bool draw) { drawing_ = draw; }
+  void Render() { video_->Render(); }
   // Frames until the player leaves; the exit status.
   int Run();
 
@@ -54,6 +58,7 @@ class Game final : public engine::InputSink {
   std::unique_ptr<engine::Video> video_;
   engine::Mixer mixer_;
   engine::Input input_;
+  bool drawing_ = true;
 };
 
 }  // namespace app

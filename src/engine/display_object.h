@@ -155,6 +155,9 @@ class Image : public DisplayObject {
   Image(std::shared_ptr<ImageSheet> sheet, int frame);  // frame from 1
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // The sheet and frame of a picture cut from a sheet; null and 0 for a whole picture.
+  const ImageSheet* sheet() const { return sheet_.get(); }
+  int frame() const { return frame_; }
   float width() const override { return width_; }
   float height() const override { return height_; }
   void SetSize(float w, float h) override { width_ = w, height_ = h; }

@@ -125,6 +125,7 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
 
 void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {
   if (!texture && software_ && !clips_.empty()) vertices = CutPlainQuadsToClip(vertices);
+  if (software_) vertices = WindQuadsClockwise(vertices);
   const std::size_t quads = vertices.size() / 4;
   if (quads == 0) return;
   // The index pattern is the same for every quad, so the list only ever grows.
@@ -134,6 +135,26 @@ void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertice
   }
   DrawTriangles(texture, vertices.first(quads * 4), std::span<const int>(quadIndices_).first(quads * 6),
                 blend);
+}
+
+std::span<const Vertex> Renderer::WindQuadsClockwise(std::span<const Vertex> vertices) {
+  // SDL's software renderer crashes on a textured triangle wound the other way, which is what a mirrored
+  // picture (a negative scale) gives. Swapping the corners of each side keeps every corner's place and
+  // texture point, so the picture is the same.
+  const auto mirrored = [](const Vertex* q) {
+    return (q[1].x - q[0].x) * (q[2].y - q[0].y) - (q[1].y - q[0].y) * (q[2].x - q[0].x) < 0;
+  };
+  bool any = false;
+  for (std::size_t i = 0; i + 3 < vertices.size() && !any; i += 4) any = mirrored(&vertices[i]);
+  if (!any) return vertices;
+  woundVertices_.assign(vertices.begin(), vertices.end());
+  for (std::size_t i = 0; i + 3 < woundVertices_.size(); i += 4) {
+    Vertex* q = &woundVertices_[i];
+    if (!mirrored(q)) continue;
+    std::swap(q[0], q[1]);
+    std::swap(q[2], q[3]);
+  }
+  return woundVertices_;
 }
 
 std::span<const Vertex> Renderer::CutPlainQuadsToClip(std::span<const Vertex> vertices) {

@@ -114,6 +114,7 @@ class Renderer {
   void DrawBlurredObject(const DisplayObject& object, const DrawContext& context);
   void ApplyClip();
   std::span<const Vertex> CutPlainQuadsToClip(std::span<const Vertex> vertices);
+  std::span<const Vertex> WindQuadsClockwise(std::span<const Vertex> vertices);
   void PruneCaches();
 
   SDL_Renderer* native_;
@@ -133,6 +134,7 @@ class Renderer {
   std::vector<int> scratchIndices_;
   std::vector<Vertex> premultipliedVertices_;
   std::vector<Vertex> cutVertices_;
+  std::vector<Vertex> woundVertices_;
 
   // Derived pictures, by the serial of their source, dropped once unused for a while.
   struct Derived {

@@ -113,6 +113,8 @@ std::unique_ptr<engine::DisplayObject> InGamePhoto(std::string_view scene) {
                                       .w = tessel::kMax,
                                       .h = tessel::kMax,
                                       .alpha = kFadeAlpha,
+                                      // the picture is plain white for the tinted covers; this one darkens
+                                      .color = BlackColor,
                                       .x = 0,
                                       .y = 0}),
                     tessel::Bitmap({.name = "photo_background",

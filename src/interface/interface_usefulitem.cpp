@@ -99,6 +99,8 @@ std::unique_ptr<engine::DisplayObject> InGameUsefulItem(const std::string& item)
                              .w = tessel::kMax,
                              .h = tessel::kMax,
                              .alpha = kFadeAlpha,
+                             // the picture is plain white for the tinted covers; this one darkens
+                             .color = BlackColor,
                              .x = 0,
                              .y = 0}),
            tessel::Bitmap({.name = "usefulitem_dialog_background",

@@ -27,6 +27,8 @@ class Switcher {
   bool ItemClick(std::string_view item);
   // The state and its group shown per the flag, the partner and its group the other way.
   void Enable(std::string_view item, bool flag);
+  // Whether the item is a registered state.
+  bool Has(std::string_view item) const { return items_.contains(item); }
 
  private:
   struct State {

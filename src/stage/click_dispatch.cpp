@@ -130,6 +130,10 @@ void DispatchHover(std::string_view item, bool entering) {
 
 }  // namespace
 
+bool PassesClickThrough(std::string_view item) {
+  return item.starts_with("proxy_") || OneOf(item, kPassThrough);
+}
+
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, const UseHandler& sceneUse) {
   using ui::gInventory;
   if (tessel::IsGamePaused()) return false;

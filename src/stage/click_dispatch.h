@@ -20,6 +20,10 @@ using UseHandler = std::function<bool(std::string_view used, std::optional<std::
 using ReleaseHandler = std::function<void(std::string_view item)>;
 using HoverHandler = std::function<bool(std::string_view item)>;
 
+// The names that a click always passes through to the items beneath while clicks are not locked: the
+// proxies and the panel's decorations. (A playthrough aims past them as the dispatch does.)
+bool PassesClickThrough(std::string_view item);
+
 // True when the click was used, so that it goes no further.
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, const UseHandler& sceneUse);
 // Neither the pause nor a lock stops a release; it always goes on to the items beneath.

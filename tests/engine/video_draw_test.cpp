@@ -174,6 +174,22 @@ TEST(VideoDraw, NegativeScalesFlipAPicture) {
   EXPECT_THAT(At(pixels, 110, 75), IsRgb(255, 0, 0));
 }
 
+TEST(VideoDraw, AMirroredPictureReachingTheScreensEdgeDrawsInSoftware) {
+  // The curtains' mirrored half, at twice its size up to the right edge: the software renderer crashed on
+  // triangles wound the other way.
+  HeadlessVideo fixture(1024, 768, 1024, 768);
+  ASSERT_TRUE(fixture.video().renderer().isSoftware());
+  Pixels plain(1024, 1536);
+  for (Rgba8& pixel : plain.data) pixel = {200, 40, 40, 255};
+  auto curtain = Make<Image>(768, 384, kWhite, fixture.video().renderer().MakeTexture(plain, 2));
+  curtain->xScale = -1;
+  fixture.Add(std::move(curtain));
+  const Pixels pixels = fixture.Frame();
+  EXPECT_THAT(pixels.at(600, 384), IsRgb(200, 40, 40));
+  EXPECT_THAT(pixels.at(1023, 10), IsRgb(200, 40, 40));
+  EXPECT_THAT(pixels.at(400, 384), IsRgb(0, 0, 0));
+}
+
 TEST(VideoDraw, AnchoredChildrenAndFramesShownLargerThanTheirPictureDrawWhereTheirBoundsSay) {
   HeadlessVideo fixture;
   TempFolder folder;

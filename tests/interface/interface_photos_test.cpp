@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "interface/game_common.h"
 #include "interface/interface_cursor.h"
 #include "interface/interface_inventory.h"
 #include "support/inventory_panel_fixture.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 
 namespace ui {
 namespace {
@@ -41,6 +43,7 @@ TEST_F(PhotosTest, ThePhotoOpensOnAClickAndClosesOnTheNextOnceItsFadeHasEnded) {
   BuildScene("kitchen_ab");
   EXPECT_FALSE(Visible("photo_window"));
   EXPECT_EQ(At("photo_item"), std::make_pair(407.5f + 105, 308.f + 80));
+  EXPECT_EQ(tessel::gSDK::GetObject("photo_fade")->fill, BlackColor) << "the backdrop darkens the scene";
 
   Hover(625, 425);
   EXPECT_EQ(gCursor.Get(), gCursor.type.PICKUP);

@@ -73,6 +73,7 @@ TEST_F(UsefulItemTest, TheDialogShowsThePictureTheCaptionAndTheItemsName) {
   EXPECT_EQ(At("usefulitem_useful_window"), std::make_pair(512.f, 464.f));
   EXPECT_EQ(At("item_valve_useful_window"), std::make_pair(512.f, 496.f));
   EXPECT_FLOAT_EQ(tessel::GetAlpha("usefulitem_fade"), 0.6f);
+  EXPECT_EQ(Colour("usefulitem_fade"), BlackColor) << "the backdrop darkens the scene";
   for (const char* text : {"usefulitem_text", "usefulitem_text_shadow"})
     EXPECT_EQ(Label(text), "A useful item");
   for (const char* text : {"item_valve_text", "item_valve_text_shadow"}) EXPECT_EQ(Label(text), "Valve");

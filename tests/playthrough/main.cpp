@@ -1,0 +1,67 @@
+// build/playthrough: plays the game headless from scene to scene by pointer and keys alone, and prints
+// "ok <scene>" for each scene it finishes. tests/playthrough/README.md says how it plays and what it checks.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "playthrough/fixture/kitchen_scene.h"
+#include "playthrough/harness.h"
+#include "playthrough/options.h"
+#include "playthrough/scripts.h"
+#include "state/scene_flags.h"
+#include "tessel/display/item_ops.h"
+#include "tessel/motion/item_helpers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Beside(const char* program, const std::string& given, const char* name) {
+  if (!given.empty()) return given;
+  return fs::absolute(fs::path(program)).parent_path() / name;
+}
+
+int Play(const playthrough::RunOptions& options, const fs::path& resources, const fs::path& extras) {
+  playthrough::Harness harness(options, resources, extras);
+  harness.StartGame();
+  for (;;) {
+    const std::string scene = harness.Scene();
+    playthrough::PlayScene(harness);
+    std::printf("ok %s\n", scene.c_str());
+    std::fflush(stdout);
+    if (scene == options.to) return 0;
+    harness.WaitFor([] { return state::gNextScene.empty() && !tessel::GetVisible("fade_screen"); },
+                    "the next scene to come in");
+    // The story ends where it began, at the menu.
+    if (harness.Scene() == "menu") return 0;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const playthrough::ParsedRun parsed = playthrough::ParseRunOptions(arguments);
+  if (!parsed.options) return parsed.exitStatus;
+  const playthrough::RunOptions& options = *parsed.options;
+  playthrough::fixture::RegisterKitchen();
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    const int status = Play(options, Beside(argv[0], options.resources, "resources"),
+                            Beside(argv[0], options.extras, "playthrough-resources"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("playthrough finished in %.1f s\n", seconds);
+    return status;
+  } catch (const playthrough::Failure& failure) {
+    std::fprintf(stderr, "FAILED %s\n", failure.what());
+  } catch (const engine::FatalError& error) {
+    std::fprintf(stderr, "FAILED: the game stopped: %s\n", error.what());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "FAILED: %s\n", error.what());
+  }
+  return 1;
+}

@@ -1,0 +1,53 @@
+#include "playthrough/scripts.h"
+
+#include <fmt/format.h>
+
+#include "interface/interface_hint.h"
+#include "playthrough/harness.h"
+#include "playthrough/task_players.h"
+
+namespace playthrough {
+namespace {
+
+std::map<std::string, SceneScript, std::less<>>& Scripts() {
+  static std::map<std::string, SceneScript, std::less<>> scripts;
+  return scripts;
+}
+
+}  // namespace
+
+ScriptRegistration::ScriptRegistration(std::string scene, std::function<SceneScript()> make) {
+  Scripts()[std::move(scene)] = make();
+}
+
+const SceneScript* FindScript(std::string_view scene) {
+  const auto it = Scripts().find(scene);
+  return it == Scripts().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ScriptedScenes() {
+  std::vector<std::string> scenes;
+  for (const auto& [scene, script] : Scripts()) scenes.push_back(scene);
+  return scenes;
+}
+
+void PlayScene(Harness& harness) {
+  const SceneScript* script = FindScript(harness.Scene());
+  if (!script) harness.Fail("the scene has no script in tests/playthrough/scripts/");
+  while (!harness.SceneLeaving()) {
+    const std::string task = harness.Task();
+    if (harness.options().skip && ui::gHint.skip) {
+      harness.Skip();
+      harness.WaitFor([&] { return !ui::gHint.skip || harness.Task() != task; },
+                      "the skip to end the mini-game");
+      continue;
+    }
+    if (const auto it = script->tasks.find(task); it != script->tasks.end()) {
+      it->second(harness);
+    } else if (!PlayStandardTask(harness, task)) {
+      harness.Fail("no player for this task: the scene's script must say how to play it");
+    }
+  }
+}
+
+}  // namespace playthrough
