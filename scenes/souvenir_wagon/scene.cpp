@@ -31,8 +31,8 @@
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
 #include "stage/task_creator.h"
-#include "state/scene_flags.h"
 #include "state/game_state.h"
+#include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/random_source.h"
@@ -67,15 +67,15 @@ struct Swing {
   double speed, amplitude;
   float pivot;
 };
-constexpr Swing kSwinging[] = {
-    {"toy_balloon_13", 2.2, 5.2, 50}, {"toy_balloon_17", 2.1, -5.4, 50}, {"toy_balloon_15", 2.3, -4.8, 50},
-    {"toy_balloon_16", 2, 5.1, 50},   {"toy_balloon_14", 2.2, 2, 128},   {"toy_balloon_18", 2.4, -3, 87},
-    {"toy_balloon_9", 2.8, 2.5, 100}, {"toy_balloon_10", 2.1, -2.4, 128}, {"toy_balloon_11", 2.3, 3.2, 87},
-    {"toy_balloon_12", 2.6, -2.1, 82}};
+constexpr Swing kSwinging[] = {{"toy_balloon_13", 2.2, 5.2, 50},  {"toy_balloon_17", 2.1, -5.4, 50},
+                               {"toy_balloon_15", 2.3, -4.8, 50}, {"toy_balloon_16", 2, 5.1, 50},
+                               {"toy_balloon_14", 2.2, 2, 128},   {"toy_balloon_18", 2.4, -3, 87},
+                               {"toy_balloon_9", 2.8, 2.5, 100},  {"toy_balloon_10", 2.1, -2.4, 128},
+                               {"toy_balloon_11", 2.3, 3.2, 87},  {"toy_balloon_12", 2.6, -2.1, 82}};
 
 // Balloons that bob against the ceiling: item, speed, and the full sway in x and y.
 constexpr std::tuple<std::string_view, double, double, double> kBobbing[] = {
-    {"toy_balloon_1", 3.2, 0, -4}, {"toy_balloon_2", 3.1, 0, 4}, {"toy_balloon_3", 3.3, 0, 8},
+    {"toy_balloon_1", 3.2, 0, -4}, {"toy_balloon_2", 3.1, 0, 4},  {"toy_balloon_3", 3.3, 0, 8},
     {"toy_balloon_4", 3, 0, -6},   {"toy_balloon_5", 3.2, 0, -5}, {"toy_balloon_6", 3.1, 0, 4},
     {"toy_balloon_7", 3.3, 0, 7},  {"toy_balloon_8", 3, 0, -7}};
 
@@ -109,7 +109,8 @@ class SouvenirWagon final : public stage::Scene {
                                               .onClose = [] { tessel::PlaySound(Sfx("closet_close")); }});
     ui::gWindowManager.Setup();
 
-    for (const char* selection : {"gas_cylinder_1_selection", "popcorn_machine_selection", "candy_floss_selection"})
+    for (const char* selection :
+         {"gas_cylinder_1_selection", "popcorn_machine_selection", "candy_floss_selection"})
       tessel::HideItem(selection);
 
     modes::gInteraction.Init();
@@ -120,14 +121,15 @@ class SouvenirWagon final : public stage::Scene {
     stage::gSceneTasker.AddTasks(CreateTaskList());
     stage::gSceneTasker.Setup();
 
-    for (const char* hidden :
-         {"popcorn", "popcorn_shadow", "cotton_candy", "sugar_cotton_ani", "sweet_cotton_ani", "valve_placed"})
+    for (const char* hidden : {"popcorn", "popcorn_shadow", "cotton_candy", "sugar_cotton_ani",
+                               "sweet_cotton_ani", "valve_placed"})
       tessel::HideItem(hidden);
     tessel::ShiftPosition("popcorn_in_cooker", 0, kPopcornRise);
     tessel::StopAnimation("bubble_fan_ani");
     for (const Swing& swing : kSwinging) tessel::SetReference(swing.item, 0, swing.pivot);
 
-    bubbles_id = tessel::gSDK::StrikeGFX("soap_bubble", {.window = "proxy_leaves", .x = 490, .y = 665, .rotation = -80});
+    bubbles_id = tessel::gSDK::StrikeGFX("soap_bubble",
+                                         {.window = "proxy_leaves", .x = 490, .y = 665, .rotation = -80});
     tessel::gSDK::EnableGFX(bubbles_id, false);
     tessel::gSDK::StrikeGFX("leaf_blow", {.window = "proxy_leaves", .x = 1024, .y = 256, .rotation = 90});
 
@@ -192,7 +194,8 @@ class SouvenirWagon final : public stage::Scene {
     std::vector<TaskRecord> tasks;
     stage::gTaskCreator::Init(tasks);
     stage::gTaskCreator::Story(tasks, std::string(kName) + "_intro");
-    stage::gTaskCreator::ISpy(tasks, [this] { Init(); }, usefulitem);
+    stage::gTaskCreator::ISpy(
+        tasks, [this] { Init(); }, usefulitem);
     stage::gTaskCreator::Add(tasks, {.name = "fix_gas_cylinder",
                                      .onStart =
                                          [this] {
@@ -213,23 +216,25 @@ class SouvenirWagon final : public stage::Scene {
                                            ui::gHint.Set([this] { Hint(); });
                                          },
                                      .isDone = [this] { return popcorn_made && cotton_made; }});
-    stage::gTaskCreator::Add(tasks, {.name = "take_yummy", .isDone = [this] {
-                                       return std::ranges::all_of(eatable_items, [](const std::string& treat) {
-                                         return gQuest.IsItemPicked(treat);
-                                       });
-                                     }});
+    stage::gTaskCreator::Add(
+        tasks, {.name = "take_yummy", .isDone = [this] {
+                  return std::ranges::all_of(
+                      eatable_items, [](const std::string& treat) { return gQuest.IsItemPicked(treat); });
+                }});
     stage::gTaskCreator::Add(tasks, {.name = "taste_yummy",
                                      .onStart =
                                          [this] {
                                            for (const std::string& treat : eatable_items)
                                              ui::gInventory.SetItemToolable(treat, true);
                                          },
-                                     .isDone = [this] {
-                                       return ui::gInventory.toolItem().empty() &&
-                                              std::ranges::all_of(eatable_items, [](const std::string& treat) {
-                                                return gQuest.IsItemUtilized(treat);
-                                              });
-                                     }});
+                                     .isDone =
+                                         [this] {
+                                           return ui::gInventory.toolItem().empty() &&
+                                                  std::ranges::all_of(eatable_items,
+                                                                      [](const std::string& treat) {
+                                                                        return gQuest.IsItemUtilized(treat);
+                                                                      });
+                                         }});
     stage::gTaskCreator::Story(tasks, std::string(kName) + "_yummy2");
     stage::gTaskCreator::Interaction(tasks, "talk_2");
     stage::gTaskCreator::Story(tasks, std::string(kName) + "_outro");
@@ -302,7 +307,8 @@ class SouvenirWagon final : public stage::Scene {
     gQuest.TakeAwayItem("valve");
     for (std::string_view balloon : kCylinderBunch) {
       if (tessel::RandomInteger(2) != 1) continue;
-      tessel::gEffects::Move(balloon, RandomBetween(2.5, 3.5), static_cast<float>(RandomBetween(-10, 10)), -500);
+      tessel::gEffects::Move(balloon, RandomBetween(2.5, 3.5), static_cast<float>(RandomBetween(-10, 10)),
+                             -500);
     }
   }
 
@@ -384,17 +390,18 @@ class SouvenirWagon final : public stage::Scene {
 
   // The balloons sway on their strings and bob under the roof; those that float away keep swaying.
   static void Update() {
-    for (const Swing& swing : kSwinging) ui::gSceneAnimaction::Waving(swing.item, swing.speed, swing.amplitude);
+    for (const Swing& swing : kSwinging)
+      ui::gSceneAnimaction::Waving(swing.item, swing.speed, swing.amplitude);
     for (const auto& [item, speed, dx, dy] : kBobbing) ui::gSceneAnimaction::Wiggle(item, speed, dx, dy);
   }
 
   std::vector<std::string> closet;
   const std::vector<std::string> closet_items{"apple_1", "donut_1", "hat_3", "key", "pine_cone"};
   const std::vector<std::string> wagon_items{
-      "apple_2",   "apple_3",   "binocular_1", "binocular_2",  "bracelet",     "donut_2", "elephant_1",
-      "elephant_2", "elephant_3", "elephant_4", "flag",        "hat_1",        "horse_1", "horse_2",
-      "humming_top", "magic_wand_1", "magic_wand_2", "mask_1", "mask_2",      "mask_3",  "monkey",
-      "jerrican",  "hat_2",     "pump",        "t_shirt",      "ticket",       "flower",  "bell"};
+      "apple_2",     "apple_3",      "binocular_1",  "binocular_2", "bracelet", "donut_2", "elephant_1",
+      "elephant_2",  "elephant_3",   "elephant_4",   "flag",        "hat_1",    "horse_1", "horse_2",
+      "humming_top", "magic_wand_1", "magic_wand_2", "mask_1",      "mask_2",   "mask_3",  "monkey",
+      "jerrican",    "hat_2",        "pump",         "t_shirt",     "ticket",   "flower",  "bell"};
   const std::vector<std::string> obligatory_items{"valve"};
 
   const std::vector<QuestRelation> pickable{{.item = "valve", .target = "gas_cylinder_1"}};
@@ -410,10 +417,10 @@ class SouvenirWagon final : public stage::Scene {
   std::string bubbles_id;
   int bubbles_sfx = -1;
 
-  std::vector<TalkPart> talk_2{{.person = "usher",
-                                .say = {Speech{.phrase = "sw_usher_2", .ani = "Smile"},
-                                        Speech{.phrase = "sw_usher_3", .ani = "Sad"},
-                                        Speech{.phrase = "sw_usher_4", .ani = "Idle"}}}};
+  std::vector<TalkPart> talk_2{
+      {.person = "usher",
+       .say = {Speech{.phrase = "sw_usher_2", .ani = "Smile"}, Speech{.phrase = "sw_usher_3", .ani = "Sad"},
+               Speech{.phrase = "sw_usher_4", .ani = "Idle"}}}};
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ Sound Bubbles(Random& random) {
   return Fold(Room(random, Mix(parts), 0.4, 0.15), kSeconds);
 }
 
-const RecipeRegistration kBubbles({.name = "sfx/souvenir_wagon/bubbles", .lufs = -22, .loop = true, .make = Bubbles});
+const RecipeRegistration kBubbles(
+    {.name = "sfx/souvenir_wagon/bubbles", .lufs = -22, .loop = true, .make = Bubbles});
 
 }  // namespace
 }  // namespace sound_baker

@@ -15,7 +15,9 @@ Sound ClosetClose(Random& random) {
   return Mono(Room(random, Mix(parts), 0.35, 0.15));
 }
 
-const RecipeRegistration kClosetClose({.name = "sfx/souvenir_wagon/closet_close", .lufs = -22, .make = ClosetClose});
+const RecipeRegistration kClosetClose({.name = "sfx/souvenir_wagon/closet_close",
+                                       .lufs = -22,
+                                       .make = ClosetClose});
 
 }  // namespace
 }  // namespace sound_baker

@@ -16,7 +16,9 @@ Sound ClosetOpen(Random& random) {
   return Mono(Room(random, Mix(parts), 0.35, 0.15));
 }
 
-const RecipeRegistration kClosetOpen({.name = "sfx/souvenir_wagon/closet_open", .lufs = -22, .make = ClosetOpen});
+const RecipeRegistration kClosetOpen({.name = "sfx/souvenir_wagon/closet_open",
+                                      .lufs = -22,
+                                      .make = ClosetOpen});
 
 }  // namespace
 }  // namespace sound_baker
