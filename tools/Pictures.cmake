@@ -13,11 +13,13 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS picture_bake=${picture_bakes})
 
 set(picture_fragments "")
 set(picture_outputs "")
+# The depfile names what a bake read; CIRCUS_BAKE_INPUTS adds what it must also follow (a folder's files,
+# so that a file added to the folder bakes it again).
 function(circus_bake_command stamp comment)
   add_custom_command(OUTPUT ${stamp}
     COMMAND picture_baker ${ARGN} --root ${PROJECT_SOURCE_DIR} --resources ${CIRCUS_RESOURCES}
             --stamp ${stamp} --depfile ${stamp}.d --jobs ${picture_threads}
-    DEPENDS picture_baker
+    DEPENDS picture_baker ${CIRCUS_BAKE_INPUTS}
     DEPFILE ${stamp}.d
     JOB_POOL picture_bake
     COMMENT "${comment}"
@@ -35,7 +37,9 @@ endforeach()
 
 if(EXISTS ${PROJECT_SOURCE_DIR}/assets/objects)
   set(stamp ${picture_stamps}/object_library.stamp)
+  file(GLOB CIRCUS_BAKE_INPUTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/objects/*.svg)
   circus_bake_command(${stamp} "Baking the object library" library ${PROJECT_SOURCE_DIR}/assets/objects)
+  unset(CIRCUS_BAKE_INPUTS)
   list(APPEND picture_outputs ${stamp})
 endif()
 

@@ -125,9 +125,10 @@ class Credits final : public stage::Scene {
     return tasks;
   }
 
-  // The root window goes up with the text, the picture with it.
+  // The root window goes up with the text, the picture with it, until the window's foot, where the closing
+  // lines stand, reaches the foot of the screen.
   void Scroll() {
-    tessel::gEffects::Move("credits", time_, 0, -(height_ - 1024), nullptr,
+    tessel::gEffects::Move("credits", time_, 0, -(height_ - 768), nullptr,
                            [this] { tessel::DelayedExec(3.0, [this] { OnSceneDone(); }); });
   }
 

@@ -73,12 +73,14 @@ Object PawPrintCounter() {
 }
 
 Object ItemList(const std::string& panelFolder) {
+  // On the abandoned world's dark strip the counters take the plates' light colour.
+  const engine::Color counterColor = state::gSceneAbandoned ? TaskListColor : WordListColor;
   std::vector<Object> slots, counters;
   for (int i = 1; i <= gGameInterface.itemlistcount; ++i) {
     const float offset = kSlotPitch * static_cast<float>(i - 1);
     slots.push_back(Icon(std::string(gGameInterface.itemlistnames) + std::to_string(i), 18 + offset, 18));
     counters.push_back(tessel::Text({.name = std::string(gGameInterface.itemcounters) + std::to_string(i),
-                                     .font = {.face = wordlistFont, .size = 18, .color = WordListColor},
+                                     .font = {.face = wordlistFont, .size = 18, .color = counterColor},
                                      .x = 67 + offset,
                                      .y = 82,
                                      .w = 48,
@@ -131,12 +133,15 @@ Object ItemTip() {
 
 Object Strip(const std::string& panelFolder) {
   const bool abandoned = state::gSceneAbandoned;
+  // The hint ring and the tool ring cover the ends of the task list's 188 pixels: the words wrap within
+  // what is seen between them.
   auto taskLabel = tessel::Text({.name = "task_description",
                                  .font = {.face = controlsFont, .size = 20, .color = TaskListColor},
                                  .x = 206,
                                  .y = 58,
-                                 .w = 188,
+                                 .w = 170,
                                  .h = gGameInterface.inventoryheight - 8});
+  // The pause button's ring covers the right end of the story text's 512 pixels.
   auto storyText = tessel::Text({.name = "story_text",
                                  .font = {.face = messageFont,
                                           .size = 19,
@@ -144,7 +149,7 @@ Object Strip(const std::string& panelFolder) {
                                           .offset = game_common::FontOffset("serifItalic")},
                                  .x = 660,
                                  .y = 57,
-                                 .w = 512,
+                                 .w = 496,
                                  .h = gGameInterface.inventoryheight - 8});
   return tessel::Window(
       {.name = "ingame_menu",

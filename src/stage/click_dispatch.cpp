@@ -136,7 +136,9 @@ bool PassesClickThrough(std::string_view item) {
 
 bool ProcessMouseClick(std::string_view item, const ClickHandler& sceneClick, const UseHandler& sceneUse) {
   using ui::gInventory;
-  if (tessel::IsGamePaused()) return false;
+  // A paused game takes no clicks, but a dialog's backdrop still keeps them from the buttons beneath it
+  // (in the menu a suspend leaves the game paused until the next scene).
+  if (tessel::IsGamePaused()) return item.starts_with("fade_");
   if (ui::gClickListenLock) return gSceneTasker.ProcessClick(item);
   if (!tessel::IsValidItemName(item)) return false;
   if (item.starts_with("proxy_")) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "stage/task_creator.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/text_item.h"
@@ -56,31 +57,30 @@ void Cutscene::EndScene() {
 }
 
 std::vector<TaskRecord> Cutscene::CreateTaskList(Scene& scene) {
-  std::vector<TaskRecord> tasks;
+  TaskList tasks;
   const auto fadeEnded = [this] { return !fading_; };
   for (std::size_t i = 0; i < scenes_.size(); ++i) {
     // The steps look the shot up when they run: the film may be set up again meanwhile.
-    tasks.push_back({.name = "callback",
-                     .onStart =
-                         [this, i] {
-                           if (i < scenes_.size()) StartScene(scenes_[i], CaptionKey(i));
-                         },
-                     .isDone = fadeEnded});
-    tasks.push_back({.name = "callback",
-                     .onStart = [this] { checknext_ = false; },
-                     .isDone = [this] { return checknext_; },
-                     .time = scenes_[i].time - 2 * TIMETOFADE,
-                     .onEnd = [this] { checknext_ = false; }});
-    tasks.push_back({.name = "callback",
-                     .onStart = [this] { EndScene(); },
-                     .isDone = fadeEnded,
-                     .onEnd =
-                         [this, i] {
-                           if (i < scenes_.size()) tessel::EnableItems(scenes_[i].items, false);
-                         }});
+    gTaskCreator::Add(tasks, {.name = "callback",
+                              .onStart =
+                                  [this, i] {
+                                    if (i < scenes_.size()) StartScene(scenes_[i], CaptionKey(i));
+                                  },
+                              .isDone = fadeEnded});
+    gTaskCreator::Add(tasks, {.name = "callback",
+                              .onStart = [this] { checknext_ = false; },
+                              .isDone = [this] { return checknext_; },
+                              .time = scenes_[i].time - 2 * TIMETOFADE,
+                              .onEnd = [this] { checknext_ = false; }});
+    gTaskCreator::Add(tasks, {.name = "callback",
+                              .onStart = [this] { EndScene(); },
+                              .isDone = fadeEnded,
+                              .onEnd =
+                                  [this, i] {
+                                    if (i < scenes_.size()) tessel::EnableItems(scenes_[i].items, false);
+                                  }});
   }
-  tasks.push_back(
-      {.name = "callback", .onStart = [this, &scene] { Complete(scene); }, .isDone = [] { return true; }});
+  gTaskCreator::Callback(tasks, [this, &scene] { Complete(scene); });
   return tasks;
 }
 

@@ -140,8 +140,13 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
                                                : engine::Point{});
   if (!options.noBackdrop) {
     std::string shade = std::string(group) + "_shade";
-    gGameItems.Add(
-        tessel::GameItem({.name = shade, .graphics = "interface/ingame/black", .w = 1024, .h = 1024}), shade);
+    // The cover picture is white, for tinting: the backdrop is black.
+    gGameItems.Add(tessel::GameItem({.name = shade,
+                                     .graphics = "interface/ingame/black",
+                                     .w = 1024,
+                                     .h = 1024,
+                                     .color = engine::Color{0, 0, 0, 1}}),
+                   shade);
     names.push_back(std::move(shade));
   }
   std::optional<GraphicsFolder> graphics;

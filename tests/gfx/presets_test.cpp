@@ -56,6 +56,7 @@ class PresetsTest : public tessel::testing::ParticleTest {
     Item("above", window_);
   }
   ~PresetsTest() override {
+    gSDK::SetPresetLoader({});
     Particles.CleanUp();
     gSDK::ReleaseFxLibrary();
     gSDK::ReleaseAnimations();

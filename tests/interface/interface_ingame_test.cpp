@@ -128,6 +128,8 @@ TEST_P(PanelTreeTest, EveryPictureStandsInItsGroupAtItsPlaceFromTheFolderOfTheWo
   EXPECT_EQ(Label("spoor_count"), "0");
   EXPECT_EQ(Label("wordlist_item_4"), "-");
   EXPECT_EQ(Item("story_text").fill, abandoned ? LightTextColor : WordListColor);
+  // The slot counters are read on the strip of the world: dark on the light one, light on the dark one.
+  EXPECT_EQ(Item("item_counter_1").fill, abandoned ? TaskListColor : WordListColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWorlds, PanelTreeTest, ::testing::Bool(),

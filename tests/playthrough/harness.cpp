@@ -297,28 +297,29 @@ void Harness::Click(std::string_view item) {
 }
 
 void Harness::Drag(std::string_view item, std::string_view onto) {
-  const engine::Point from = SpotOrFail(item, "take");
   const engine::Point to = SpotOrFail(onto, "reach");
-  constexpr int kSteps = 12;
-  const auto along = [&](int step) {
-    const float f = static_cast<float>(step) / kSteps;
-    return engine::Point{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
-  };
+  DragTo(item, [to] { return to; });
+}
+
+void Harness::DragTo(std::string_view item, const std::function<engine::Point()>& target) {
+  const engine::Point from = SpotOrFail(item, "take");
   if (touch()) {
     Press(from);
     Frame();
-    for (int step = 1; step <= kSteps; ++step) {
-      Move(along(step));
-      Frame();
-    }
+  } else {
+    ClickAt(from);
+  }
+  const engine::Point to = target();
+  constexpr int kSteps = 12;
+  for (int step = 1; step <= kSteps; ++step) {
+    const float f = static_cast<float>(step) / kSteps;
+    Move({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    Frame();
+  }
+  if (touch()) {
     Release(to);
     Frame();
   } else {
-    ClickAt(from);
-    for (int step = 1; step <= kSteps; ++step) {
-      Move(along(step));
-      Frame();
-    }
     ClickAt(to);
   }
 }
@@ -367,10 +368,12 @@ void Harness::PressKey(std::string_view key) {
 
 void Harness::TalkThrough() {
   const int step = stage::gSceneTasker.CurrentTask();
+  // A speech that waits for the player renames its step: then the scene's script has the next move.
+  const std::string name = Task();
   const tessel::ContentArea& area = tessel::gContentArea;
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,
                              area.screenOrigin.y + area.viewableHeight / 2};
-  while (stage::gSceneTasker.CurrentTask() == step && !SceneLeaving()) {
+  while (stage::gSceneTasker.CurrentTask() == step && Task() == name && !SceneLeaving()) {
     ClickAt(middle);
     Wait(0.5);
   }

@@ -65,6 +65,9 @@ class Harness {
   // The item is carried onto the other: dragged by a finger, or on a desktop taken by one click and put
   // down by another.
   void Drag(std::string_view item, std::string_view onto);
+  // The same, put down at the content point that `target` gives once the item has been taken (so it may
+  // measure where the item rides).
+  void DragTo(std::string_view item, const std::function<engine::Point()>& target);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
   void OpenCloseUp(std::string_view window);

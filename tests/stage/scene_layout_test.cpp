@@ -99,6 +99,7 @@ TEST_F(SceneLayoutTest, ACloseUpGroupIsShiftedOnTouchBuildsOnlyButNeverItsAliase
     EXPECT_EQ(TopLeft("box_shade").x, 0);
     EXPECT_EQ(Size("box_shade").x, 1024);
     EXPECT_EQ(Size("box_shade").y, 1024);
+    EXPECT_EQ(tessel::gSDK::GetObject("box_shade")->fill, (engine::Color{0, 0, 0, 1}));  // on a white picture
     EXPECT_EQ(gGroupShift.x, 0);
     EXPECT_EQ(gGroupShift.y, 0);
     EXPECT_EQ(tessel::gGraphicsPath, "scenes/hall/");

@@ -23,6 +23,7 @@ class ParticleTest : public ::testing::Test {
   ParticleTest() : listener_([this](std::string_view line) { logged_.emplace_back(line); }) {
     engine::SetLogEcho(false);
     engine::Decoration().Seed(20240601);
+    Particles.CleanUp();  // its clock and pool as at start-up, whatever ran before
   }
   ~ParticleTest() override {
     Particles.CleanUp();

@@ -1,7 +1,8 @@
 #pragma once
 
 // A resource and a documents directory of a test's own, under a fresh temporary folder, served through
-// the engine's files module for as long as the object lives.
+// the engine's files module for as long as the object lives. Nothing read from an earlier test's
+// resources is kept: atlases of the same name are read again from these.
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "engine/files.h"
 #include "support/temp_dir.h"
+#include "tessel/display/atlas.h"
 
 namespace circus_test {
 
@@ -20,6 +22,7 @@ class TempFiles {
     std::filesystem::create_directories(documents());
     engine::SetResourceDirectory(resources());
     engine::SetDocumentsDirectory(documents());
+    tessel::gSDK::ForgetAnimations();
   }
   ~TempFiles() {
     engine::SetResourceDirectory(savedResources_);

@@ -19,6 +19,7 @@
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
 #include "tessel/display/builders.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/hover.h"
 #include "tessel/display/registry.h"
@@ -101,6 +102,8 @@ UiTest::UiTest() {
   tessel::gSDK::StringTable = {{"__language__", {"en"}}};
   tessel::gSDK::CurrentLanguage = 1;
   tessel::gTransition.release();
+  // No effect presets unless the test gives some: the game's own want pictures these tests do not have.
+  tessel::gSDK::SetPresetLoader({});
 }
 
 UiTest::~UiTest() {

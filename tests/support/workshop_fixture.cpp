@@ -84,6 +84,10 @@ constexpr LayoutItem kLayout[] = {
     {"shard_2", 350, 500, 30, 30},
     {"drawer", 650, 450, 60, 40},
     {"drawer_selection", 645, 445, 70, 50},
+    {"part_1", 200, 30, 30, 30},
+    {"part_1_place", 250, 30, 30, 30},
+    {"part_2", 300, 30, 30, 30},
+    {"part_2_place", 350, 30, 30, 30},
 };
 
 constexpr LayoutItem kDrawer[] = {

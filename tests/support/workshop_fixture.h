@@ -14,6 +14,8 @@
 //   spoor_1 20,550 16x16          spoor_2 60,550 16x16          trousers 500,500 40x30
 //   hat_5_shadow 512,482 20x10    hat_5 510,480 20x10           shard_1 300,500 30x30
 //   shard_2 350,500 30x30         drawer 650,450 60x40          drawer_selection 645,445 70x50
+//   part_1 200,30 30x30           part_1_place 250,30 30x30     part_2 300,30 30x30
+//   part_2_place 350,30 30x30
 //
 // and the close-up "drawer" (its own folder): its backdrop "drawer_shade", "drawer_inside" 200,150
 // 400x300 and "drawer_key" 420,280 20x20. The zoom windows know it when the scene starts.

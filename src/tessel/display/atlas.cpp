@@ -47,6 +47,11 @@ void ReleaseAnimations() {
                 [](const auto& entry) { return entry.second.sheet && !entry.second.persistant; });
 }
 
+void ForgetAnimations() {
+  AnimationsList().clear();
+  ForgetParsedAnimations();
+}
+
 std::optional<int> GetAtlasSubTexture(const AnimationEntry& entry, std::string_view image) {
   if (const auto it = entry.nameIndices.find(std::string(image)); it != entry.nameIndices.end())
     return it->second;

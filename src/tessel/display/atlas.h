@@ -45,6 +45,11 @@ namespace gSDK {
 // Parsed atlases by file name; filled by ParseAnimation and kept for the whole run.
 const std::map<std::string, ParsedAtlas, std::less<>>& AnimationXMLCache();
 
+// Forgets every atlas read so far, parsed or registered, persistent ones too: for a run whose resource
+// files change under it (a test).
+void ForgetParsedAnimations();
+void ForgetAnimations();
+
 // The atlas of an XML file in the resource directory, from the cache after the first call. Each child of
 // the first top-level TextureAtlas element is one frame. A file that is missing or holds no atlas gives
 // nothing and is logged.

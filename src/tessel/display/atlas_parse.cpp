@@ -29,6 +29,10 @@ const std::map<std::string, ParsedAtlas, std::less<>>& AnimationXMLCache() {
   return Cache();
 }
 
+void ForgetParsedAnimations() {
+  Cache().clear();
+}
+
 const ParsedAtlas* ParseAnimation(std::string_view file) {
   auto& cache = Cache();
   if (const auto it = cache.find(file); it != cache.end()) return &it->second;

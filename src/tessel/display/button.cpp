@@ -172,7 +172,12 @@ void SetButtonLabel(std::string_view name, std::string_view text) {
   const auto [button, fields] = FindButton("SetButtonLabel", name);
   if (!button) return;
   ButtonDesc desc{.name = std::string(name), .font = fields->font};
-  LayOutPushLabel(*button, *fields, desc, text);
+  // A toggle's new label stands where its first one did, beside the images rather than over them.
+  if (fields->type == kRadio) {
+    LayOutToggleLabel(*button, *fields, desc, text);
+  } else {
+    LayOutPushLabel(*button, *fields, desc, text);
+  }
 }
 
 void SetButtonToggleState(std::string_view name, bool on) {

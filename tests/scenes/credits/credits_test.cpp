@@ -28,9 +28,9 @@ TEST_F(Credits, WithoutAClickTheWholePictureScrollsUpAndTheMenuFollows) {
   PlaySeconds(2.5);
   EXPECT_EQ(tessel::GetPosition("credits").y, 0);
   PlaySeconds(15);
-  EXPECT_NEAR(tessel::GetPosition("credits").y, -549.f / 2, 3);
+  EXPECT_NEAR(tessel::GetPosition("credits").y, -805.f / 2, 3);
   PlaySeconds(15);
-  EXPECT_NEAR(tessel::GetPosition("credits").y, -549, 0.5);
+  EXPECT_NEAR(tessel::GetPosition("credits").y, -805, 0.5);
   PlaySeconds(2.5);
   EXPECT_EQ(tessel::gSceneName, "credits");
   PlaySeconds(3);

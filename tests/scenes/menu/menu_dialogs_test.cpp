@@ -8,6 +8,7 @@
 #include "state/game_settings.h"
 #include "support/menu_fixture.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/motion/item_helpers.h"
 
 namespace scenes::testing {
 namespace {
@@ -72,6 +73,22 @@ TEST_F(MenuDialogs, EscapeOpensTheQuitDialogAboveAnOpenDialogAndNoReturnsToIt) {
   Touch("howtoplay_ok");
   PlaySeconds(1);
   EXPECT_FALSE(Shown("howtoplay_dialog"));
+}
+
+TEST_F(MenuDialogs, NothingBeneathAShownDialogTakesATouchAlsoAfterTheWindowWasMinimised) {
+  EnterMenu();
+  for (const bool suspended : {false, true}) {
+    // A suspend pauses the game, and in the menu nothing resumes it.
+    if (suspended) tessel::PauseGame(true);
+    ui::QuitDialog();
+    PlaySeconds(1);
+    Touch("line_7");  // how to play, under the quit dialog's backdrop
+    PlaySeconds(1);
+    EXPECT_FALSE(Shown("howtoplay_dialog")) << (suspended ? "paused" : "running");
+    EXPECT_TRUE(Shown("quityesno_dialog"));
+    Touch("quitnoname_button");
+  }
+  tessel::PauseGame(false);
 }
 
 TEST_F(MenuDialogs, TheQuitDialogDoesNothingOnceTheMenuIsLeft) {

@@ -237,6 +237,10 @@ TEST_F(ButtonTest, LabelsSitOnTheButtonAsTheirKindWants) {
   EXPECT_EQ(soundText.fontSize(), 20);
   EXPECT_FLOAT_EQ(soundText.ContentBounds().xMin, 150);
   EXPECT_FLOAT_EQ(soundText.y, 0);
+  // Relabelled (a change of language), it starts there again.
+  SetButtonLabel("sound", "#Sounds and noises");
+  EXPECT_EQ(label("sound").text(), "#Sounds and noises");
+  EXPECT_FLOAT_EQ(label("sound").ContentBounds().xMin, 150);
 }
 
 TEST_F(ButtonTest, BuildingProblemsAreReported) {

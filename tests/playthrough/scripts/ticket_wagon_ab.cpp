@@ -1,0 +1,65 @@
+// The abandoned ticket wagon. First visit: the planks come down, the album opens, and every torn piece
+// is carried to its home on the photo's place; then the mended photo is touched. The second visit's
+// steps are all standard ones.
+
+#include <string>
+
+#include "engine/display_object.h"
+#include "modes/game_jigsaw.h"
+#include "playthrough/harness.h"
+#include "playthrough/scripts.h"
+#include "tessel/base/globals.h"
+#include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
+
+namespace playthrough {
+namespace {
+
+constexpr int kPieces = 17;
+
+// Where the pointer must go so that the carried home piece lands on its place: the pointer moves by the
+// gap between where the piece rides and where it belongs, in the screen's own units.
+engine::Point HomeFor(const std::string& home) {
+  const engine::DisplayObject* piece = tessel::gSDK::GetObject(home);
+  const engine::Point at = tessel::GetPosition(home);
+  const engine::Point built = *modes::BuiltPosition(home);
+  const engine::Point from = piece->parent()->LocalToContent(at);
+  const engine::Point to = piece->parent()->LocalToContent(built);
+  return {tessel::gApplication.MouseX + to.x - from.x, tessel::gApplication.MouseY + to.y - from.y};
+}
+
+const ScriptRegistration kTicketWagonAb{"ticket_wagon_ab", [] {
+                                          SceneScript script;
+                                          script.tasks["look_around"] = [](Harness& harness) {
+                                            if (tessel::GetVisible("planks")) {
+                                              harness.Click("planks");
+                                              harness.Wait(0.5);
+                                              return;
+                                            }
+                                            harness.OpenCloseUp("photo_album");
+                                          };
+                                          script.tasks["collect_photo"] = [](Harness& harness) {
+                                            for (int n = 1; n <= kPieces; ++n) {
+                                              const std::string loose = "part_" + std::to_string(n);
+                                              // A prompt that has dropped over the album hides some pieces
+                                              // for a while; take another.
+                                              if (!tessel::GetVisible(loose) || !harness.CanClick(loose))
+                                                continue;
+                                              const std::string home = loose + "_place";
+                                              harness.DragTo(loose, [&] { return HomeFor(home); });
+                                              harness.Wait(0.3);
+                                              return;
+                                            }
+                                            harness.Wait(0.5);
+                                          };
+                                          // The photo is the way into the wagon's day: one touch, and the
+                                          // scene leaves.
+                                          script.tasks["examine_photo"] = [](Harness& harness) {
+                                            if (tessel::GetVisible("fade_screen")) return harness.Frame();
+                                            harness.Click("photo");
+                                          };
+                                          return script;
+                                        }};
+
+}  // namespace
+}  // namespace playthrough
