@@ -37,12 +37,14 @@ constexpr std::string_view kPassage = "passage_flock_of_balloons";
 constexpr std::string_view kGoggles = "infrared_goggles";
 
 const std::vector<std::string> kItems = {
-    "airplane",    "beads",        "bird",         "book",           "butterfly_1",    "butterfly_2",
-    "butterfly_3", "cane",         "cap",          "cat_2",          "cat_3",          "chicken",
-    "clover",      "cuban_rattle", "fire_sign",    "flash_drive",    "gambling_chips", "heart",
-    "hourglass",   "mobile_phone", "police_badge", "police_badge_2", "puppy",          "ship_in_bottle",
-    "shoe_1",      "shoe_2",       "snail_1",      "sunglasses",     "tape_recorder",  "tobacco_pipe",
-    "tripod",      "umbrella_1",   "umbrella_2"};
+    "airplane",    "beads",          "bird",         "book",         "butterfly_1",
+    "butterfly_2", "butterfly_3",    "cane",         "cap",          "cat_2",
+    "cat_3",       "chicken",        "clover",       "cuban_rattle", "fire_sign",
+    "flash_drive", "gambling_chips", "heart",        "hourglass",    "mask_1",
+    "mask_3",      "mask_4",         "mobile_phone", "police_badge", "police_badge_2",
+    "puppy",       "ship_in_bottle", "shoe_1",       "shoe_2",       "snail_1",
+    "sunglasses",  "tape_recorder",  "tobacco_pipe", "tripod",       "umbrella_1",
+    "umbrella_2"};
 
 // A balloon on its string: it swings about a point that far below its centre.
 struct Swing {
