@@ -162,14 +162,17 @@ Rgba RecomposeScene(const fs::path& resources, const std::string& scene,
                     const std::optional<std::string>& open_group, bool at_2x) {
   const fs::path folder = resources / "scenes" / scene;
   const fs::path layout = MainLayout(folder);
-  if (!fs::exists(layout)) throw std::runtime_error("scene '" + scene + "' has no baked layout");
+  // A cut scene has no room of its own, only its shots: one of them is shown alone, on black.
+  const bool room = fs::exists(layout);
+  if (!room && !open_group) throw std::runtime_error("scene '" + scene + "' has no baked layout");
   Rgba canvas(1024 * kScale, 768 * kScale);
-  DrawLayout(canvas, layout, folder / "main");
+  if (room) DrawLayout(canvas, layout, folder / "main");
   if (open_group) {
     if (!fs::exists(folder / (*open_group + ".xml")))
       throw std::runtime_error("no close-up '" + *open_group + "'");
-    for (auto& c : canvas.rgb)
-      for (auto& v : c.values) v *= .4f;  // the backdrop: black at alpha .6
+    if (room)
+      for (auto& c : canvas.rgb)
+        for (auto& v : c.values) v *= .4f;  // the backdrop: black at alpha .6
     DrawLayout(canvas, folder / (*open_group + ".xml"), folder / *open_group);
   }
   std::fill(canvas.alpha.values.begin(), canvas.alpha.values.end(), 1.f);
@@ -183,9 +186,10 @@ Rgba ObjectSheet(const fs::path& resources, const std::string& scene) {
     Rgba image;  // 1x
   };
   std::vector<Entry> entries;
-  std::vector<std::pair<fs::path, fs::path>> layouts = {{MainLayout(folder), folder / "main"}};
+  std::vector<std::pair<fs::path, fs::path>> layouts;
+  if (fs::exists(MainLayout(folder))) layouts.emplace_back(MainLayout(folder), folder / "main");
   for (const auto& e : fs::directory_iterator(folder))
-    if (e.path().extension() == ".xml" && e.path() != layouts[0].first)
+    if (e.path().extension() == ".xml" && e.path() != MainLayout(folder))
       layouts.emplace_back(e.path(), folder / e.path().stem());
   for (const auto& [layout, images] : layouts)
     for (const auto& item : ReadLayout(layout)) {
