@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "scenes/common/cutscene_film.h"
 #include "stage/cutscene.h"
 #include "stage/scene_complete.h"
-#include "stage/scene_layout.h"
-#include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
 #include "tessel/audio/audio_system.h"
-#include "tessel/base/globals.h"
 #include "tessel/motion/effects.h"
 
 namespace scenes::mouth_entrance {
@@ -29,8 +27,8 @@ constexpr const char* kName = "mouth_entrance";
 
 // The groups in creation order, which is their stacking order; they play in another order.
 enum Group { kSouvenirWagonAb, kDarkEntrance, kLightEntrance, kLightEntranceOpen, kGroups };
-constexpr std::array<const char*, kGroups> kGroupNames = {"souvenir_wagon_ab", "dark_entrance", "light_entrance",
-                                                          "light_entrance_open"};
+constexpr std::array<const char*, kGroups> kGroupNames = {"souvenir_wagon_ab", "dark_entrance",
+                                                          "light_entrance", "light_entrance_open"};
 
 constexpr double kShotTime = 8;  // every shot, and every zoom in it
 constexpr float kZoom = 0.9f;
@@ -42,21 +40,15 @@ class MouthEntrance final : public stage::Scene {
   }
 
   std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    for (int group = 0; group < kGroups; ++group)
-      stage::AddSceneGroup(tessel::gScriptPath, kGroupNames[group], items_[group], {.noBackdrop = true});
-    return stage::EndSceneItems();
+    return common::CreateShotGroups(kGroupNames, items_);
   }
 
   void InitScene() override {
-    stage::gCutscene.Setup(Shots(), {{kShotTime, "mouth_entrance_1"},
-                                     {kShotTime, "mouth_entrance_2"},
-                                     {kShotTime, "mouth_entrance_3"},
-                                     {kShotTime, "mouth_entrance_4"}});
-    stage::gSceneTasker.Init();
-    stage::gSceneTasker.AddTasks(stage::gCutscene.CreateTaskList(*this));
-    stage::gSceneTasker.Setup();
-    stage::PlaySceneMusic(kName);
+    common::StartFilm(*this, kName, Shots(),
+                      {{kShotTime, "mouth_entrance_1"},
+                       {kShotTime, "mouth_entrance_2"},
+                       {kShotTime, "mouth_entrance_3"},
+                       {kShotTime, "mouth_entrance_4"}});
   }
 
   void ProcessScene() override { stage::gSceneTasker.Process(); }

@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "scenes/common/cutscene_film.h"
 #include "stage/cutscene.h"
 #include "stage/scene_complete.h"
-#include "stage/scene_layout.h"
-#include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
 #include "tessel/audio/audio_system.h"
-#include "tessel/base/globals.h"
 #include "tessel/motion/effects.h"
 
 namespace scenes::partly_cloudy {
@@ -58,22 +56,16 @@ class PartlyCloudy final : public stage::Scene {
   }
 
   std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    for (int group = 0; group < kGroups; ++group)
-      stage::AddSceneGroup(tessel::gScriptPath, kGroupNames[group], items_[group], {.noBackdrop = true});
-    return stage::EndSceneItems();
+    return common::CreateShotGroups(kGroupNames, items_);
   }
 
   void InitScene() override {
-    stage::gCutscene.Setup(Shots(), {{kTime.joy, "partly_cloudy1"},
-                                     {kTime.clouds, "partly_cloudy2"},
-                                     {kTime.tiger_cub, "partly_cloudy3"},
-                                     {kTime.chase, "partly_cloudy4"},
-                                     {kTime.circus, "partly_cloudy5"}});
-    stage::gSceneTasker.Init();
-    stage::gSceneTasker.AddTasks(stage::gCutscene.CreateTaskList(*this));
-    stage::gSceneTasker.Setup();
-    stage::PlaySceneMusic(kName);
+    common::StartFilm(*this, kName, Shots(),
+                      {{kTime.joy, "partly_cloudy1"},
+                       {kTime.clouds, "partly_cloudy2"},
+                       {kTime.tiger_cub, "partly_cloudy3"},
+                       {kTime.chase, "partly_cloudy4"},
+                       {kTime.circus, "partly_cloudy5"}});
   }
 
   void ProcessScene() override { stage::gSceneTasker.Process(); }

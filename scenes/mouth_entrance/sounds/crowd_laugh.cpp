@@ -16,42 +16,41 @@ Signal Laugher(Random& random, double seconds, double hertz, double rate) {
   const Signal pitch = Curve(seconds, {{0, hertz * 1.15}, {seconds, hertz * 0.85}});
   const Signal voice = Buzz(pitch, 30, 1.0);
   const double scale = hertz > 260 ? 1.2 : 1.0;  // a child's smaller throat
-  const Signal vowel = Band(voice, 650 * scale, 1100 * scale) + 0.6 * Band(voice, 1100 * scale, 1500 * scale) +
+  const Signal vowel = Band(voice, 650 * scale, 1100 * scale) +
+                       0.6 * Band(voice, 1100 * scale, 1500 * scale) +
                        0.25 * Band(voice, 2400 * scale, 3000 * scale);
   const Signal breath = 0.25 * Noise(random, seconds, 600, 4000);
   // Each "ha" is a quick rise and a slower fall: a sine's positive half, sharpened.
-  const Signal syllables = Map(Sine(Curve(seconds, {{0, rate}, {seconds, rate * 0.8}})), [](double x) {
-    return x > 0 ? std::pow(x, 1.6) : 0.0;
-  });
+  const Signal syllables = Map(Sine(Curve(seconds, {{0, rate}, {seconds, rate * 0.8}})),
+                               [](double x) { return x > 0 ? std::pow(x, 1.6) : 0.0; });
   return (vowel + breath) * syllables * Hump(seconds, 0.25);
 }
 
+// One side of the benches: its laughers start within the first second and stop before the swell ends;
+// every third one, counted from `first_child`, is a child.
+Signal Benches(Random& random, int laughers, int first_child, const Signal& swell) {
+  std::vector<At<Signal>> voices = {{0, 0 * swell}};  // holds the mix to the swell's length
+  for (int voice = 0; voice < laughers; ++voice) {
+    const bool child = voice % 3 == first_child;
+    const double hertz = child ? random.Uniform(300, 420) : random.Uniform(110, 240);
+    const double start = random.Uniform(0, 0.9);
+    const double seconds = random.Uniform(1.6, kSeconds - start - 0.2);
+    voices.push_back(
+        {start, random.Uniform(0.5, 1) * Unit(Laugher(random, seconds, hertz, random.Uniform(4.2, 6)))});
+  }
+  return Mix(voices) * swell;
+}
+
 Sound CrowdLaugh(Random& random) {
-  std::vector<At<Signal>> voices;
-  for (int voice = 0; voice < 22; ++voice) {
-    const bool child = voice % 3 == 0;
-    const double hertz = child ? random.Uniform(300, 420) : random.Uniform(110, 240);
-    const double start = random.Uniform(0, 0.9);
-    const double seconds = random.Uniform(1.6, kSeconds - start - 0.2);
-    voices.push_back({start, random.Uniform(0.5, 1) * Unit(Laugher(random, seconds, hertz, random.Uniform(4.2, 6)))});
-  }
   const Signal swell = Curve(kSeconds, {{0, 0.4}, {0.8, 1}, {2.4, 0.9}, {4.2, 0}});
-  voices.push_back({0, 0 * swell});  // holds the mix to the swell's length
-  const Signal left = Mix(voices) * swell;
-  std::vector<At<Signal>> others;
-  for (int voice = 0; voice < 20; ++voice) {
-    const bool child = voice % 3 == 1;
-    const double hertz = child ? random.Uniform(300, 420) : random.Uniform(110, 240);
-    const double start = random.Uniform(0, 0.9);
-    const double seconds = random.Uniform(1.6, kSeconds - start - 0.2);
-    others.push_back({start, random.Uniform(0.5, 1) * Unit(Laugher(random, seconds, hertz, random.Uniform(4.2, 6)))});
-  }
-  others.push_back({0, 0 * swell});
-  const Signal right = Mix(others) * swell;
+  const Signal left = Benches(random, 22, 0, swell);
+  const Signal right = Benches(random, 20, 1, swell);
   return Room(random, Sound{.channels = {left, right}}, 1.0, 0.3);
 }
 
-const RecipeRegistration kCrowdLaugh({.name = "sfx/mouth_entrance/crowd_laugh", .lufs = -22, .make = CrowdLaugh});
+const RecipeRegistration kCrowdLaugh({.name = "sfx/mouth_entrance/crowd_laugh",
+                                      .lufs = -22,
+                                      .make = CrowdLaugh});
 
 }  // namespace
 }  // namespace sound_baker

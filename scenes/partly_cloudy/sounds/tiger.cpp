@@ -10,11 +10,13 @@ namespace {
 
 // One mew: a bright buzz that rises and falls, with a little wobble, through a small throat's resonances.
 Signal Mew(Random& random, double seconds, double hertz) {
-  const Signal glide =
-      Curve(seconds, {{0, hertz * 0.8}, {0.3 * seconds, hertz * 1.25}, {0.7 * seconds, hertz}, {seconds, hertz * 0.7}});
+  const Signal glide = Curve(
+      seconds,
+      {{0, hertz * 0.8}, {0.3 * seconds, hertz * 1.25}, {0.7 * seconds, hertz}, {seconds, hertz * 0.7}});
   const Signal wobble = 1 + 0.025 * Sine(Curve(seconds, {{0, 7}, {seconds, 9}}));
   const Signal voice = Buzz(glide * wobble, 24, 0.9);
-  const Signal throat = Band(voice, 900, 1500) + 0.8 * Band(voice, 2000, 2800) + 0.3 * Band(voice, 3400, 4400);
+  const Signal throat =
+      Band(voice, 900, 1500) + 0.8 * Band(voice, 2000, 2800) + 0.3 * Band(voice, 3400, 4400);
   const Signal breath = 0.06 * Noise(random, seconds, 1500, 6000);
   return (throat + breath) * Hump(seconds, 0.3);
 }
