@@ -58,6 +58,10 @@ Video::Video(const VideoOptions& options) : shape_(options.device) {
       native = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (!native) Fatal(fmt::format("The game could not draw into its window ({}).", SDL_GetError()));
+    // Making the renderer may make the window anew (on X11 for OpenGL), hiding and showing it: those
+    // events are the window's set-up, not the player minimising the game, so they must not suspend it.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
   }
   renderer_ = std::make_unique<Renderer>(native);
   UpdateDevice();
