@@ -159,6 +159,9 @@ class SouvenirWagon final : public stage::Scene {
       return true;
     }
     if (used == "valve" && target == "gas_cylinder_1") {
+      // Until its step has begun (the zoom may still be resetting after the search), fitting the valve
+      // would spend it before the step that waits for it exists: it stays in hand.
+      if (!cylinder_step_started) return false;
       FixCylinder();
       return true;
     }
@@ -199,6 +202,7 @@ class SouvenirWagon final : public stage::Scene {
     stage::gTaskCreator::Add(tasks, {.name = "fix_gas_cylinder",
                                      .onStart =
                                          [this] {
+                                           cylinder_step_started = true;
                                            SetupQuest();
                                            gQuest.AddRelations(pickable);
                                            gQuest.SetupRelation(pickable);
@@ -410,6 +414,7 @@ class SouvenirWagon final : public stage::Scene {
                                                   {.item = "corn", .target = "popcorn_machine"}};
   const std::vector<std::string> eatable_items{"popcorn", "cotton_candy"};
 
+  bool cylinder_step_started = false;
   bool popcorn_made = false, cotton_made = false;
   std::string popcorn_id;
   int candy_floss_sfx = -1;
