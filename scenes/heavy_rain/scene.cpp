@@ -11,10 +11,9 @@
 
 #include "interface/game_common.h"
 #include "interface/scene_animaction.h"
+#include "scenes/common/cutscene_film.h"
 #include "stage/cutscene.h"
 #include "stage/scene_complete.h"
-#include "stage/scene_layout.h"
-#include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
 #include "tessel/audio/audio_system.h"
@@ -67,10 +66,7 @@ class HeavyRain final : public stage::Scene {
   }
 
   std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    for (int group = 0; group < kGroups; ++group)
-      stage::AddSceneGroup(tessel::gScriptPath, kGroupNames[group], items_[group], {.noBackdrop = true});
-    return stage::EndSceneItems();
+    return common::CreateShotGroups(kGroupNames, items_);
   }
 
   void InitScene() override {
@@ -79,15 +75,12 @@ class HeavyRain final : public stage::Scene {
     tessel::SetReference("screen_wiper", -80, 180);
     tessel::SetReference("screen_wiper_2", 190, 220);
 
-    stage::gCutscene.Setup(Shots(), {{kTime.inside_car, "heavy_rain_1"},
-                                     {kTime.newspaper, "heavy_rain_2"},
-                                     {kTime.letter, "heavy_rain_5"},
-                                     {kTime.outside_car, "heavy_rain_3"},
-                                     {kTime.circus_ab, "heavy_rain_4"}});
-    stage::gSceneTasker.Init();
-    stage::gSceneTasker.AddTasks(stage::gCutscene.CreateTaskList(*this));
-    stage::gSceneTasker.Setup();
-    stage::PlaySceneMusic(kName);
+    common::StartFilm(*this, kName, Shots(),
+                      {{kTime.inside_car, "heavy_rain_1"},
+                       {kTime.newspaper, "heavy_rain_2"},
+                       {kTime.letter, "heavy_rain_5"},
+                       {kTime.outside_car, "heavy_rain_3"},
+                       {kTime.circus_ab, "heavy_rain_4"}});
     rain_channel_ = tessel::PlayStream("ambients/rain", true);
   }
 
