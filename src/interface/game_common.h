@@ -86,6 +86,10 @@ std::unique_ptr<engine::DisplayObject> RectItem(const std::string& name, float x
 // A black rectangle over the whole design space at the alpha.
 std::unique_ptr<engine::DisplayObject> FadeRect(const std::string& name, float alpha = 1,
                                                 ItemCommand command = {});
+// A black cover that dims what lies beneath it and takes no input of its own (the photo viewer's and the
+// reward dialog's backdrops, the close-ups' shades); the stretched picture is white, so it is tinted black.
+std::unique_ptr<engine::DisplayObject> DarkCover(const std::string& name, float alpha, float w = tessel::kMax,
+                                                 float h = tessel::kMax);
 // FadeRect named "fade_" + name: the click dispatch swallows clicks on items of that prefix.
 std::unique_ptr<engine::DisplayObject> Fade(const std::string& name, float alpha = 1,
                                             ItemCommand command = {});

@@ -32,6 +32,15 @@ std::unique_ptr<engine::DisplayObject> FadeRect(const std::string& name, float a
   return RectItem(name, 0, 0, 1024, 768, tessel::Color(0, 0, 0, 255 * alpha), std::move(command));
 }
 
+std::unique_ptr<engine::DisplayObject> DarkCover(const std::string& name, float alpha, float w, float h) {
+  return tessel::GameItem({.name = name,
+                           .graphics = std::string(kRectImage),
+                           .w = w,
+                           .h = h,
+                           .alpha = alpha,
+                           .color = engine::Color{0, 0, 0, 1}});
+}
+
 std::unique_ptr<engine::DisplayObject> Fade(const std::string& name, float alpha, ItemCommand command) {
   return FadeRect("fade_" + name, alpha, std::move(command));
 }

@@ -31,7 +31,6 @@ constexpr std::array<std::pair<std::string_view, int>, 7> kScenePhotos = {{
 constexpr std::string_view kWindow = "photo_window";
 constexpr std::string_view kFade = "photo_fade";
 constexpr std::string_view kPhoto = "photo";
-constexpr std::string_view kBlack = "interface/ingame/black";
 constexpr float kFadeAlpha = 0.6f;
 constexpr double kFadeSeconds = 0.75;
 
@@ -108,15 +107,7 @@ std::unique_ptr<engine::DisplayObject> InGamePhoto(std::string_view scene) {
        .y = 0,
        .w = tessel::kMax,
        .h = tessel::kMax,
-       .children = {tessel::GameItem({.name = std::string(kFade),
-                                      .graphics = std::string(kBlack),
-                                      .w = tessel::kMax,
-                                      .h = tessel::kMax,
-                                      .alpha = kFadeAlpha,
-                                      // the picture is plain white for the tinted covers; this one darkens
-                                      .color = BlackColor,
-                                      .x = 0,
-                                      .y = 0}),
+       .children = {game_common::DarkCover(std::string(kFade), kFadeAlpha),
                     tessel::Bitmap({.name = "photo_background",
                                     .image = "interface/photos/photo_dialog",
                                     .x = 313,

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kWindow = "usefulitem_window";
 constexpr std::string_view kFade = "usefulitem_fade";
-constexpr std::string_view kBlack = "interface/ingame/black";
 constexpr float kFadeAlpha = 0.6f;
 constexpr double kFadeSeconds = 0.75;
 
@@ -94,15 +93,7 @@ std::unique_ptr<engine::DisplayObject> InGameUsefulItem(const std::string& item)
        .x = 0,
        .y = 0,
        .children = {
-           tessel::GameItem({.name = std::string(kFade),
-                             .graphics = std::string(kBlack),
-                             .w = tessel::kMax,
-                             .h = tessel::kMax,
-                             .alpha = kFadeAlpha,
-                             // the picture is plain white for the tinted covers; this one darkens
-                             .color = BlackColor,
-                             .x = 0,
-                             .y = 0}),
+           game_common::DarkCover(std::string(kFade), kFadeAlpha),
            tessel::Bitmap({.name = "usefulitem_dialog_background",
                            .image = "interface/usefulitem/usefulitem_dialog",
                            .x = 313,

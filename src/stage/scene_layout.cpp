@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "interface/game_common.h"
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/text_files.h"
@@ -140,13 +141,7 @@ void AddSceneGroup(std::string_view folder, std::string_view group, std::vector<
                                                : engine::Point{});
   if (!options.noBackdrop) {
     std::string shade = std::string(group) + "_shade";
-    // The cover picture is white, for tinting: the backdrop is black.
-    gGameItems.Add(tessel::GameItem({.name = shade,
-                                     .graphics = "interface/ingame/black",
-                                     .w = 1024,
-                                     .h = 1024,
-                                     .color = engine::Color{0, 0, 0, 1}}),
-                   shade);
+    gGameItems.Add(ui::game_common::DarkCover(shade, 1, 1024, 1024), shade);
     names.push_back(std::move(shade));
   }
   std::optional<GraphicsFolder> graphics;
