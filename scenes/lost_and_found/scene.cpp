@@ -27,6 +27,7 @@
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace scenes::lost_and_found {
@@ -112,7 +113,9 @@ class LostAndFound final : public stage::Scene {
     stage::gSceneTasker.AddTasks(CreateTaskList());
     stage::gSceneTasker.Setup();
 
-    for (std::string_view door : kGlassDoors) tessel::HideItem(Opened(door));
+    // Every door starts closed. Its open state is hidden by visibility alone, as the switcher shows and
+    // hides: hidden as an item (transparent too), it would stay invisible when the door is opened.
+    for (std::string_view door : kGlassDoors) tessel::EnableWindow(Opened(door), false);
     for (const Swing& swing : kToyBalloons) tessel::SetReference(swing.item, 0, swing.pivot);
 
     stage::PlaySceneMusic(kName);
