@@ -211,9 +211,9 @@ class CoinsInFountain final : public stage::Scene {
   // The water shimmers always; while it is dragged the lens follows the pointer's movement, and the coin
   // layer moves the other way beneath it.
   void UpdateProjection(bool forced) {
+    // The lower water and rim ("water_pattern", "proj_1") stay whole and the upper ones fade over them: a
+    // cross-fade of the two that never lets the floor show through the water outside the lens.
     const float v = static_cast<float>(Shimmer(tessel::gTimer));
-    tessel::SetAlpha("water_pattern", 1 - v);
-    tessel::SetAlpha("proj_1", 1 - v);
     tessel::SetAlpha("water_pattern_ani", v);
     tessel::SetAlpha("proj_2", v);
     if (!forced && !movingProjection) return;
