@@ -63,6 +63,17 @@ std::string WithoutAni(std::string_view item) {
   return name;
 }
 
+// The middle of the coin in the coin layer, from what it covers on the screen.
+engine::Point InLayer(std::string_view coin) {
+  const engine::DisplayObject* object = tessel::gSDK::GetObject(coin);
+  const engine::DisplayObject* layer = tessel::gSDK::GetObject("coins_window");
+  if (!object || !layer) return {};
+  const engine::Bounds seen = object->ContentBounds();
+  const engine::Point a = layer->ContentToLocal({seen.xMin, seen.yMin});
+  const engine::Point b = layer->ContentToLocal({seen.xMax, seen.yMax});
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
 class CoinsInFountain final : public stage::Scene {
  public:
   CoinsInFountain() : Scene({.name = std::string(kName), .abandoned = false, .transition = true}) {
@@ -188,9 +199,7 @@ class CoinsInFountain final : public stage::Scene {
     modes::gPSpy.SetEffect(ui::SelectItemEffect);
     modes::gPSpy.SetHintEffect([](std::string_view coin, std::string_view /*window*/) {
       // The layer is twice the scene's size: mark the spot of the scene over which the lens finds the coin.
-      const engine::Point at = tessel::GetPosition(coin);
-      const tessel::ItemSize size = tessel::GetSize(coin);
-      return ui::HintFountainCoins(Lens::SpotShowing({at.x + size.width / 2, at.y + size.height / 2}));
+      return ui::HintFountainCoins(Lens::SpotShowing(InLayer(coin)));
     });
     modes::gPSpy.SetSFX(CoinClick);
     EnableProjection(true);

@@ -20,11 +20,19 @@ namespace {
 
 using scenes::coins_in_fountain::Lens;
 
+// The middle of what the object covers, in the coordinates of `frame`.
+engine::Point MiddleIn(const engine::DisplayObject& object, const engine::DisplayObject& frame) {
+  const engine::Bounds seen = object.ContentBounds();
+  const engine::Point a = frame.ContentToLocal({seen.xMin, seen.yMin});
+  const engine::Point b = frame.ContentToLocal({seen.xMax, seen.yMax});
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
 // The coin's middle in the coin layer.
 engine::Point InLayer(const std::string& coin) {
-  const engine::Point at = tessel::GetPosition(coin);
-  const tessel::ItemSize size = tessel::GetSize(coin);
-  return {at.x + size.width / 2, at.y + size.height / 2};
+  const engine::DisplayObject* object = tessel::gSDK::GetObject(coin);
+  const engine::DisplayObject* layer = tessel::gSDK::GetObject("coins_window");
+  return object && layer ? MiddleIn(*object, *layer) : engine::Point{};
 }
 
 // The scene's pixels in content pixels, as the pointer moves.
@@ -50,6 +58,17 @@ void FindThroughTheLens(Harness& harness) {
     const float scale = ContentScale();
     harness.PressAndSlide("proj_2", {by.x * scale, by.y * scale});
     return;  // the press may have counted a coin under the lens; look again
+  }
+  // The hint marks the spot of the scene over which the lens finds the coin: it is there now.
+  const engine::DisplayObject* room = tessel::gSDK::GetObject("gamescene");
+  const engine::DisplayObject* object = tessel::gSDK::GetObject(coin);
+  if (room && object) {
+    const engine::Point seen = MiddleIn(*object, *room);
+    const engine::Point spot = Lens::SpotShowing(InLayer(coin));
+    if (std::hypot(seen.x - spot.x, seen.y - spot.y) > 3)
+      harness.Fail(
+          fmt::format("the hint would mark ({:.0f}, {:.0f}), but the lens shows '{}' at ({:.0f}, {:.0f})",
+                      spot.x, spot.y, coin, seen.x, seen.y));
   }
   harness.CheckLayoutOf({coin});
   harness.Click(coin);
