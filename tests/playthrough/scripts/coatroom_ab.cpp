@@ -34,7 +34,7 @@ const ScriptRegistration kCoatroomAb{
       // The reflection listens once its light has risen; one touch, and
       // the scene leaves.
       script.tasks["examine_reflection"] = [](Harness& harness) {
-        if (!harness.CanClick("coatroom_mirror")) return harness.Wait(0.5);
+        if (!harness.CanClick("coatroom_mirror")) return harness.Frame();
         harness.Click("coatroom_mirror");
       };
       return script;
