@@ -115,13 +115,11 @@ void HintPassageEffect(std::string_view item) {
   tessel::gSDK::StrikeGFX("hint", {.window = kSceneProxy, .x = at.x, .y = at.y, .rect = Around(r, r)});
 }
 
-void HintFountainCoins(std::string_view coin) {
-  // The coin layer moves under the scene's lens: mark the coin where the player sees it.
-  const engine::Point at = OnScreen(coin);
-  tessel::gSDK::StrikeGFX("hint", {.window = kSceneProxy,
-                                   .x = at.x,
-                                   .y = at.y,
-                                   .rect = Around(kFountainHintRadius, kFountainHintRadius)});
+std::string HintFountainCoins(engine::Point spot) {
+  return tessel::gSDK::StrikeGFX("hint", {.window = kSceneProxy,
+                                          .x = spot.x,
+                                          .y = spot.y,
+                                          .rect = Around(kFountainHintRadius, kFountainHintRadius)});
 }
 
 std::string QuestItemEffect(std::string_view item) {

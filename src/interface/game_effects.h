@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/geometry.h"
+
 namespace ui {
 
 // The item swells to 1.3 and fades out over 0.7 s, then hides; its shadow (name + "_shadow") does the
@@ -25,8 +27,9 @@ void UnPickItemEffect(std::string_view item);
 // then pulses), above every scene item. Nothing for an absent item.
 std::string HintItemEffect(std::string_view item, std::string_view window = {});
 void HintPassageEffect(std::string_view item);
-// The coin scene's hint, round the coin where the player sees it through the scene's moving lens.
-void HintFountainCoins(std::string_view coin);
+// The coin scene's hint: a sparkle round the spot of the scene over which its moving lens shows the
+// coin. Gives the emitter's id.
+std::string HintFountainCoins(engine::Point spot);
 
 // Sparkles just in front of the item.
 std::string QuestItemEffect(std::string_view item);

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/display_object.h"
 #include "engine/easing.h"
+#include "engine/text_layout.h"
 #include "interface/game_common.h"
 #include "interface/ingame_layout.h"
 #include "tessel/base/strings.h"
@@ -22,6 +24,7 @@ using Object = std::unique_ptr<engine::DisplayObject>;
 // The six labels share a 512 x 100 area of two rows by three columns.
 constexpr float kListWidth = 512, kListHeight = 100;
 constexpr float kLabelWidth = 160;
+constexpr float kWordSize = 20, kSmallestWordSize = 15;
 
 int WordCount() {
   return gGameInterface.wordlistrows * gGameInterface.wordlistcols;
@@ -44,7 +47,7 @@ Object WordLabels() {
     const int row = (k - 1) / columns, column = (k - 1) % columns;
     labels.push_back(tessel::Text({.name = WordLabel(k),
                                    .label = "item_none",
-                                   .font = {.face = wordlistFont, .size = 20, .color = WordListColor},
+                                   .font = {.face = wordlistFont, .size = kWordSize, .color = WordListColor},
                                    .x = static_cast<float>(column) * columnWidth + 40,
                                    .y = static_cast<float>(row) * rowHeight + 24.5f,
                                    .w = kLabelWidth,
@@ -69,6 +72,19 @@ Object Counter(const std::string& panelFolder) {
        .children = {tessel::GameItem({.name = CounterName() + "_ring", .graphics = panelFolder + "ring"}),
                     text(CounterName() + "_text_shadow", 58, 61, TextShadowColor),
                     text(CounterName() + "_text", 57, 60, TaskListColor)}});
+}
+
+// A long word and its count shrink until they fit their slot on one line; the longest then take two lines
+// at the smallest size, which the slot's height still holds.
+void FitWord(const std::string& name) {
+  auto* text = dynamic_cast<engine::Text*>(tessel::gSDK::GetObject(name));
+  if (!text) return;
+  for (float size = kWordSize; size >= kSmallestWordSize; --size) {
+    text->SetFont(text->fontFile(), size);
+    if (text->layout().lines.size() <= 1) break;
+  }
+  text->x = tessel::Resnap(text->x, text->width());
+  text->y = tessel::Resnap(text->y, text->height());
 }
 
 }  // namespace
@@ -110,6 +126,7 @@ void UpdateWordList(const WordListContent& content) {
       if (word->left > 1) label += " (" + std::to_string(word->left) + ")";
     }
     tessel::SetLabel(WordLabel(k), label);
+    FitWord(WordLabel(k));
   }
   SetCounterText(
       tessel::gSDK::GetString("items_found", content.itemsUsed - content.itemsLeft, content.itemsUsed));

@@ -139,9 +139,12 @@ TEST_F(ItemEffectsTest, ASearchHintMarksItsAnchorWhereThePlayerSeesItAtLeast64Pi
   EXPECT_EQ(HintItemEffect("nowhere", "poster"), "");
   EXPECT_EQ(strikes.size(), struck);
 
-  HintFountainCoins("chest");
+  const std::string coin = HintFountainCoins({149, 260});
+  EXPECT_EQ(coin, strikes.back().id);
   EXPECT_EQ(strikes.back().preset, "hint");
-  EXPECT_NEAR(strikes.back().params.x, 320 - 171, 0.01);
+  EXPECT_EQ(strikes.back().params.window, "proxy_interface");
+  EXPECT_NEAR(strikes.back().params.x, 149, 0.01);
+  EXPECT_NEAR(strikes.back().params.y, 260, 0.01);
   ExpectRect(strikes.back().params, 120, 120);
   tessel::getScreen = saved;
 }

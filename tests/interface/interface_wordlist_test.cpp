@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/display_object.h"
+#include "engine/text_layout.h"
 #include "interface/game_common.h"
 #include "interface/interface_ingame.h"
 #include "stage/interface_lifecycle.h"
@@ -102,6 +104,26 @@ TEST_F(WordListTest, TheLabelsShowTheWordsWithWhatIsLeftAndTheCounterWhatWasFoun
   EXPECT_EQ(Item("wordlist_item_2").fill, WhiteColor);
   SelectWordInList(2, false);
   EXPECT_EQ(Item("wordlist_item_2").fill, WordListColor);
+}
+
+TEST_F(WordListTest, ALongWordShrinksToFitItsSlotAndAShortOneKeepsItsSize) {
+  tessel::gSDK::StringTable.insert(
+      {{"item_goggles", {"night-vision goggles"}}, {"item_pingpong", {"шарик для пинг-понга"}}});
+  BuildPanel();
+  UpdateWordList({.available = true, .words = {{"key", 1}, {"goggles", 1}, {"pingpong", 2}}, .itemsUsed = 3});
+  const auto text = [](const char* name) {
+    return static_cast<engine::Text*>(tessel::gSDK::GetObject(name));
+  };
+  EXPECT_EQ(text("wordlist_item_1")->fontSize(), 20);
+  for (const char* name : {"wordlist_item_2", "wordlist_item_3"}) {
+    engine::Text* word = text(name);
+    EXPECT_LT(word->fontSize(), 20) << name;
+    EXPECT_LE(word->layout().lines.size(), 2u) << name;
+    EXPECT_LE(word->height(), 49) << name;  // the slot's height
+  }
+  // A short word in the same slot gets the full size back.
+  UpdateWordList({.available = true, .words = {{"key", 1}, {"fan", 1}}, .itemsUsed = 2});
+  EXPECT_EQ(text("wordlist_item_2")->fontSize(), 20);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/input.h"
@@ -334,6 +335,27 @@ void Harness::DragTo(std::string_view item, const std::function<engine::Point()>
   } else {
     ClickAt(to);
   }
+}
+
+void Harness::PressAndSlide(std::string_view item, engine::Point by) {
+  const engine::Point from = SpotOrFail(item, "press");
+  if (!touch()) {
+    Move(from);
+    Frame();
+  }
+  Press(from);
+  Frame();
+  constexpr float kStep = 24;  // pixels a frame: a brisk hand
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(by.x, by.y) / kStep)));
+  engine::Point at = from;
+  for (int step = 1; step <= steps; ++step) {
+    const float f = static_cast<float>(step) / static_cast<float>(steps);
+    at = {from.x + by.x * f, from.y + by.y * f};
+    Move(at);
+    Frame();
+  }
+  Release(at);
+  Frame();
 }
 
 void Harness::UseItem(std::string_view item, std::string_view target) {

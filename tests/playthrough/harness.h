@@ -71,6 +71,9 @@ class Harness {
   // The same, put down at the content point that `target` gives once the item has been taken (so it may
   // measure where the item rides).
   void DragTo(std::string_view item, const std::function<engine::Point()>& target);
+  // The item pressed and, held down, moved by `by` (content pixels) a step a frame, then let go: what a
+  // player does to slide something that follows the pointer while pressed.
+  void PressAndSlide(std::string_view item, engine::Point by);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
   void OpenCloseUp(std::string_view window);

@@ -142,4 +142,39 @@ Sound ThunderRolls(Random& random, std::span<const ThunderRoll> rolls) {
   return Mix(sounds);
 }
 
+Signal Clatter(Random& random, int coins, double pitch) {
+  const Signal tile = Wood(random, 520, 0.05);
+  std::vector<At<Signal>> events;
+  double start = 0;
+  for (int coin = 0; coin < coins; ++coin) {
+    const double hertz = pitch * random.Uniform(3000, 4600);
+    double level = random.Uniform(0.7, 1);
+    double gap = random.Uniform(0.05, 0.08);
+    double at = start;
+    // Water damps the ring at once, so each tap is short and the taps come close.
+    for (int tap = 0; tap < 4; ++tap) {
+      events.push_back({at, level * Band(Coin(random, hertz, random.Uniform(0.06, 0.14)), 300, 6000)});
+      events.push_back({at, 0.35 * level * Knock(random, tile, 3000)});
+      at += gap;
+      gap *= random.Uniform(0.6, 0.8);
+      level *= 0.5;
+    }
+    events.push_back({start, 0.12 * Drop(random, random.Uniform(700, 1300))});
+    start += random.Uniform(0.04, 0.11);
+  }
+  return Mix(events);
+}
+
+Signal Splash(Random& random, double seconds, double size) {
+  const Signal rush = Noise(random, seconds, 250, 2500 + 4000 * size, 3) * Hump(seconds, 0.3);
+  const Signal hiss = 0.4 * Noise(random, seconds, 3000, 9000) * Hump(seconds, 0.2);
+  std::vector<At<Signal>> events{{0, 0.5 * rush}, {0, 0.3 * size * hiss}};
+  const int drops = 6 + static_cast<int>(18 * size);
+  for (int drop = 0; drop < drops; ++drop) {
+    const double at = random.Uniform(0.1, 0.9) * seconds;
+    events.push_back({at, random.Uniform(0.2, 0.6) * Drop(random, random.Uniform(600, 2000))});
+  }
+  return Mix(events);
+}
+
 }  // namespace sound_baker

@@ -60,4 +60,12 @@ struct ThunderRoll {
 // A thunder from its rolls, each a Rumble in its place.
 Sound ThunderRolls(Random& random, std::span<const ThunderRoll> rolls);
 
+// A hand's worth of `coins` little coins let fall onto stone tiles under shallow water: each strikes,
+// rings dully through the water and settles in a few quick taps. `pitch` scales the coins' ring.
+Signal Clatter(Random& random, int coins, double pitch);
+
+// A hand sweeping through shallow water: a rush of broken water over `seconds` that rises and ebbs, and
+// the drops it throws plinking back down. `size` from 0 (a ripple) to 1 (a wave) sets its weight.
+Signal Splash(Random& random, double seconds, double size);
+
 }  // namespace sound_baker
