@@ -83,9 +83,15 @@ std::string LampGlow(int lamp) {
 
 // Every item of the running water and the lit lamps, hidden while the fountain is dry.
 std::vector<std::string> WaterAndLight() {
-  std::vector<std::string> items{"water",       "water_right",       "water_on_stones", "water_under_elephants",
-                                 "water_under_dog_and_duck", "light_on_leaflets", "waterfall_glow",
-                                 "waterfall",   "lamps"};
+  std::vector<std::string> items{"water",
+                                 "water_right",
+                                 "water_on_stones",
+                                 "water_under_elephants",
+                                 "water_under_dog_and_duck",
+                                 "light_on_leaflets",
+                                 "waterfall_glow",
+                                 "waterfall",
+                                 "lamps"};
   for (int lamp = 1; lamp <= kLamps; ++lamp) items.push_back(LampGlow(lamp));
   return items;
 }
@@ -96,7 +102,8 @@ bool Expert() {
 
 // An effect of the show: struck once, above the fountain's effect layer.
 void Strike(std::string_view preset, std::initializer_list<std::array<float, 2>> places) {
-  for (const auto& [x, y] : places) tessel::gSDK::StrikeGFX(preset, {.window = "proxy_fountain", .x = x, .y = y});
+  for (const auto& [x, y] : places)
+    tessel::gSDK::StrikeGFX(preset, {.window = "proxy_fountain", .x = x, .y = y});
 }
 
 class Fountain final : public stage::Scene {
@@ -285,7 +292,9 @@ class Fountain final : public stage::Scene {
   // The water runs from the crown down through the pools into the basin, and the lamps come on.
   void Waterfall() {
     using tessel::gEffects::Fade;
-    const auto at = [](double seconds, std::function<void()> fn) { tessel::DelayedExec(seconds, std::move(fn)); };
+    const auto at = [](double seconds, std::function<void()> fn) {
+      tessel::DelayedExec(seconds, std::move(fn));
+    };
     ShowFountain(true);
     tessel::PlayStream("ambients/fountain_waterfall", true);
     Strike("fountain_2", {{524, 260}, {548, 338}, {434, 341}});
@@ -303,8 +312,8 @@ class Fountain final : public stage::Scene {
     });
     at(3, [this] {
       Strike("fountain_1", {{534, 524}, {574, 501}});
-      for (std::string_view plant : {"greenery_32", "greenery_28", "greenery_39", "greenery_27", "greenery_31",
-                                     "greenery_24", "greenery_26"})
+      for (std::string_view plant : {"greenery_32", "greenery_28", "greenery_39", "greenery_27",
+                                     "greenery_31", "greenery_24", "greenery_26"})
         Start(plant);
     });
     at(4, [] { Strike("fountain_2", {{432, 543}, {490, 544}, {578, 549}, {614, 549}}); });
@@ -316,7 +325,8 @@ class Fountain final : public stage::Scene {
     });
     at(6, [this] {
       Strike("fountain_3", {{403, 691}, {495, 698}, {585, 696}, {662, 688}});
-      for (std::string_view plant : {"greenery_22", "greenery_12", "greenery_23", "greenery_25", "greenery_30"})
+      for (std::string_view plant :
+           {"greenery_22", "greenery_12", "greenery_23", "greenery_25", "greenery_30"})
         Start(plant);
       glow.fill(tessel::gTimer);
       Fade("lamps", 4, 0.f, 1.f);
@@ -329,7 +339,9 @@ class Fountain final : public stage::Scene {
   }
 
   // Strength of an animation started at that time: 0 before, rising to 1 over its first second.
-  static double Strength(double start) { return start == 0 ? 0 : std::clamp(tessel::gTimer - start, 0.0, 1.0); }
+  static double Strength(double start) {
+    return start == 0 ? 0 : std::clamp(tessel::gTimer - start, 0.0, 1.0);
+  }
 
   void Update() const {
     for (std::size_t i = 0; i < kGreenery.size(); ++i) {
@@ -340,12 +352,15 @@ class Fountain final : public stage::Scene {
     for (int lamp = 1; lamp <= kLamps; ++lamp) {
       const double start = glow[static_cast<std::size_t>(lamp - 1)];
       if (start == 0) continue;
-      ui::gSceneAnimaction::WavingTransparencyEx(LampGlow(lamp), 2, 0.3, 0.8, 2.1 + 0.1 * lamp, Strength(start));
+      ui::gSceneAnimaction::WavingTransparencyEx(LampGlow(lamp), 2, 0.3, 0.8, 2.1 + 0.1 * lamp,
+                                                 Strength(start));
     }
     if (waterfall_time == 0) return;
-    ui::gSceneAnimaction::WavingTransparencyEx("waterfall_glow", 2.5, 0.3, 1, 0.4, Strength(waterfall_glow_time));
+    ui::gSceneAnimaction::WavingTransparencyEx("waterfall_glow", 2.5, 0.3, 1, 0.4,
+                                               Strength(waterfall_glow_time));
     ui::gSceneAnimaction::WavingTransparencyEx("waterfall", 1.6, 0.3, 0.7, 0, Strength(waterfall_time));
-    ui::gSceneAnimaction::WavingTransparencyEx("light_on_leaflets", 2, 0.7, 1, 0, Strength(light_on_leaflets_time));
+    ui::gSceneAnimaction::WavingTransparencyEx("light_on_leaflets", 2, 0.7, 1, 0,
+                                               Strength(light_on_leaflets_time));
   }
 
   const std::array<std::string_view, 3> instuments = {"uv_lamp", "nightvision_goggles", "infrared_goggles"};
@@ -355,10 +370,9 @@ class Fountain final : public stage::Scene {
   std::array<double, kLamps> glow{};
   double waterfall_glow_time = 0, waterfall_time = 0, light_on_leaflets_time = 0;
 
-  std::vector<modes::TalkPart> talk_1{
-      {.person = "ringmaster",
-       .say = {Speech{.phrase = "hall_ringmaster_7", .ani = "Smile"},
-               Speech{.phrase = "hall_ringmaster_8", .ani = "Solicitous"}}}};
+  std::vector<modes::TalkPart> talk_1{{.person = "ringmaster",
+                                       .say = {Speech{.phrase = "hall_ringmaster_7", .ani = "Smile"},
+                                               Speech{.phrase = "hall_ringmaster_8", .ani = "Solicitous"}}}};
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace scenes::fountain {
 
 inline constexpr std::array<std::string_view, 14> kAnimals = {
-    "bear", "cat",      "cobras", "crocodile",    "dog",  "duck", "elephant_1",
+    "bear",       "cat",      "cobras", "crocodile",    "dog",  "duck", "elephant_1",
     "elephant_2", "fur_seal", "heron",  "hippopotamus", "lion", "pig",  "tiger"};
 
 // A vision tool: its inventory item and the view item that tints the room while it is in use.
@@ -21,9 +21,8 @@ struct VisionTool {
   std::string_view item;
   std::string_view vision;
 };
-inline constexpr std::array<VisionTool, 3> kTools = {{{"uv_lamp", "vision_2"},
-                                                      {"nightvision_goggles", "vision_1"},
-                                                      {"infrared_goggles", "vision_3"}}};
+inline constexpr std::array<VisionTool, 3> kTools = {
+    {{"uv_lamp", "vision_2"}, {"nightvision_goggles", "vision_1"}, {"infrared_goggles", "vision_3"}}};
 
 bool IsAnimal(std::string_view item);
 const VisionTool* FindTool(std::string_view item);

@@ -10,7 +10,8 @@ constexpr double kSeconds = 0.6;
 Sound VisionOff(Random& random) {
   const Signal pitch = Curve(kSeconds, {{0, 120}, {kSeconds, 50}});
   const Signal hum = Buzz(pitch, 8, 1.8) * Curve(kSeconds, {{0, 1}, {kSeconds, 0}});
-  const Signal whine = Sine(Curve(kSeconds, {{0, 5200}, {kSeconds, 1800}})) * Curve(kSeconds, {{0, 1}, {0.4, 0}});
+  const Signal whine =
+      Sine(Curve(kSeconds, {{0, 5200}, {kSeconds, 1800}})) * Curve(kSeconds, {{0, 1}, {0.4, 0}});
   const Signal click = Knock(random, Coin(random, 2600, 0.03), 5000);
   std::vector<At<Signal>> parts;
   parts.push_back({0, 0.5 * Unit(click)});

@@ -20,9 +20,9 @@ namespace playthrough {
 namespace {
 
 constexpr std::array<const char*, 3> kTools = {"uv_lamp", "nightvision_goggles", "infrared_goggles"};
-constexpr std::array<const char*, 14> kAnimals = {"bear",         "cat",  "cobras",     "crocodile", "dog",
-                                                  "duck",         "elephant_1", "elephant_2", "fur_seal",
-                                                  "heron",        "hippopotamus", "lion", "pig",  "tiger"};
+constexpr std::array<const char*, 14> kAnimals = {
+    "bear",       "cat",      "cobras", "crocodile",    "dog",  "duck", "elephant_1",
+    "elephant_2", "fur_seal", "heron",  "hippopotamus", "lion", "pig",  "tiger"};
 
 std::optional<int> SlotOf(const std::string& item) {
   for (int slot = 1; slot <= 6; ++slot)
