@@ -55,6 +55,14 @@ constexpr engine::Color TrailTint(std::string_view tool) {
   return {.r = 1, .g = 0.72f, .b = 0.36f};
 }
 
+// The night-vision and UV views are grey pictures that take the tool's hue; the infrared's false colours
+// are its own.
+constexpr engine::Color ViewTint(std::string_view tool) {
+  if (tool == "uv_lamp") return {.r = 0.62f, .g = 0.4f, .b = 1};
+  if (tool == "nightvision_goggles") return {.r = 0.3f, .g = 1, .b = 0.36f};
+  return {};
+}
+
 // A plant that sways once the water reaches it: speed, full swing in degrees, its pivot from the centre.
 struct Plant {
   std::string_view item;
@@ -138,8 +146,11 @@ class Fountain final : public stage::Scene {
       tessel::HideItem(Blaze(animal));
     }
     for (const Plant& plant : kGreenery) tessel::SetReference(plant.item, plant.pivotX, plant.pivotY);
-    // The tools' views darken and tint what lies beneath them.
-    for (const VisionTool& tool : kTools) tessel::SetBlendMode(tool.vision, engine::BlendMode::kMultiply);
+    // The tools' views darken and tint what lies beneath them; two are drawn in grey and take their hue here.
+    for (const VisionTool& tool : kTools) {
+      tessel::SetBlendMode(tool.vision, engine::BlendMode::kMultiply);
+      tessel::SetColor(tool.vision, ViewTint(tool.item));
+    }
     ui::gHint.Show(false);
 
     stage::PlaySceneMusic(kName);
