@@ -34,10 +34,28 @@ std::optional<int> SlotOf(const std::string& item) {
 struct Notes {
   std::map<std::string, std::set<std::string>> seen;
   bool marked = false;
+  bool triedSecondTool = false;
 };
 
+// While a tool is in the slot another one only comes to hand and cannot join it; a second click on its
+// slot puts it down again.
+void TrySecondTool(Harness& harness, const std::string& tool) {
+  for (const char* other : kTools) {
+    const std::optional<int> slot = SlotOf(other);
+    if (other == tool || !slot) continue;
+    harness.Click("itemlist_item_" + std::to_string(*slot));
+    harness.Wait(0.3);
+    if (ui::gInventory.toolItem() != tool) harness.Fail(std::string(other) + " took the place of " + tool);
+    if (ui::gInventory.itemUsable() == other) {
+      harness.Click("itemlist_item_" + std::to_string(*slot));
+      harness.Wait(0.3);
+    }
+    return;
+  }
+}
+
 void PlayVisionGame(Harness& harness, Notes& notes) {
-  const std::string& tool = ui::gInventory.toolItem();
+  const std::string tool = ui::gInventory.toolItem();
   if (!tool.empty()) {
     // Looking through the tool in the slot: note the trails in view, then put it back by the ring.
     harness.Wait(1);
@@ -47,6 +65,8 @@ void PlayVisionGame(Harness& harness, Notes& notes) {
       if (tessel::GetVisible(trail) && tessel::GetAlpha(trail) > 0.5f) trails.insert(animal);
     }
     if (trails.empty()) harness.Fail(tool + " showed no trail");
+    if (!notes.triedSecondTool) TrySecondTool(harness, tool);
+    notes.triedSecondTool = true;
     harness.Click("character_ring");
     harness.Wait(0.8);
     return;
