@@ -10,6 +10,7 @@
 #include "engine/renderer.h"
 #include "engine/texture_loader.h"
 #include "support/headless_video.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -70,7 +71,7 @@ TEST(Capture, AShadowIsABlurredCaptureThatFadesOutInsideItsMargin) {
 
 TEST(Blur, AnObjectsBlurSoftensItsEdgesWhetherPictureOrShape) {
   HeadlessVideo fixture(200, 150, 200, 150);
-  test_support::TempFolder folder;
+  test_support::TemporaryFolder folder;
   test_support::WriteSolidPng(folder / "white.png", 20, 20, {255, 255, 255, 255});
   std::unique_ptr<DisplayObject> objects[] = {std::make_unique<Image>(LoadTexture(folder / "white.png")),
                                               Rect(0, 0, 20, 20, {1, 1, 1, 1})};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ class Files : public ::testing::Test {
 
   const fs::path old_resources_ = ResourceDirectory();
 
-  test::TempDir dir_;
+  test_support::TemporaryFolder dir_;
   std::vector<std::string> log_;
   ScopedLogListener listen_{[this](std::string_view line) { log_.emplace_back(line); }};
 };

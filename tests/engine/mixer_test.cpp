@@ -12,7 +12,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "support/sound_files.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -35,7 +35,7 @@ class SilentMixer : public ::testing::Test {
     return {.loops = loops, .onEnd = [this](int channel) { ended_.push_back(channel); }};
   }
 
-  test::TempDir dir_;
+  test_support::TemporaryFolder dir_;
   SteppedClock clock_{5000};
   ScopedClock use_{clock_};
   Mixer mixer_{{.mode = MixerMode::kSilent, .channels = 4}};
@@ -156,7 +156,7 @@ TEST_F(SilentMixer, FilesThatDoNotDecodeAreLoggedAndGiveNoSound) {
 // On a device the ends come from SDL_mixer's own thread; the callbacks must still run in Update, on the
 // game's thread. SDL's dummy driver plays in real time without speakers.
 TEST(DeviceMixer, EndCallbacksRunOnTheGameThreadInUpdate) {
-  test::TempDir dir;
+  test_support::TemporaryFolder dir;
   test::WriteWav(dir.path() / "blip.wav", 441);
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   Mixer mixer;

@@ -15,12 +15,13 @@
 #include "engine/texture.h"
 #include "engine/texture_loader.h"
 #include "support/headless_video.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
 using test_support::HeadlessVideo;
-using test_support::TempFolder;
+using test_support::TemporaryFolder;
 using test_support::WriteSolidPng;
 
 // The device pixel at a content point.
@@ -48,7 +49,7 @@ constexpr Color kRed{1, 0, 0, 1}, kYellow{1, 1, 0, 1}, kCyan{0, 1, 1, 1}, kWhite
 
 TEST(VideoDraw, ATreeOfShapesPicturesAndTextLandsOnTheRightPixels) {
   HeadlessVideo fixture;
-  TempFolder folder;
+  TemporaryFolder folder;
   // The @2x picture is white and the plain one blue: a green tint shows green only if the @2x one was
   // taken, and at half its pixel size it covers 8 x 8 content units.
   WriteSolidPng(folder / "pic.png", 8, 8, {0, 0, 255, 255});
@@ -132,7 +133,7 @@ TEST(VideoDraw, BlendModesMixPicturesAndPlainShapesWithWhatLiesBelow) {
       {BlendMode::kAdd, 228, 178, 128},
       {BlendMode::kMultiply, 114, 89, 64},
   };
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteSolidPng(folder / "orange.png", 10, 10, {200, 100, 0, 255});
   const Color orange{200.f / 255, 100.f / 255, 0, 1};
   for (const Case& c : cases) {
@@ -158,7 +159,7 @@ TEST(VideoDraw, BlendModesMixPicturesAndPlainShapesWithWhatLiesBelow) {
 
 TEST(VideoDraw, NegativeScalesFlipAPicture) {
   HeadlessVideo fixture;
-  TempFolder folder;
+  TemporaryFolder folder;
   // Left half red, right half blue.
   Pixels halves(8, 4);
   for (int y = 0; y < 4; ++y) {
@@ -192,7 +193,7 @@ TEST(VideoDraw, AMirroredPictureReachingTheScreensEdgeDrawsInSoftware) {
 
 TEST(VideoDraw, AnchoredChildrenAndFramesShownLargerThanTheirPictureDrawWhereTheirBoundsSay) {
   HeadlessVideo fixture;
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteSolidPng(folder / "red.png", 20, 10, {255, 0, 0, 255});
 
   // The group's top-left anchor puts its child's top-left corner on the group's position.
@@ -220,7 +221,7 @@ TEST(VideoDraw, AnchoredChildrenAndFramesShownLargerThanTheirPictureDrawWhereThe
 
 TEST(VideoDraw, TexturesAreSharedWhileHeldAndAMissingFileIsLoggedByName) {
   HeadlessVideo fixture;
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteSolidPng(folder / "a.png", 4, 4, {1, 2, 3, 255});
   auto first = LoadTexture(folder / "a.png");
   EXPECT_EQ(LoadTexture(folder / "a.png"), first);

@@ -12,7 +12,7 @@
 #include "gfx/preset_library.h"
 #include "gfx/preset_spec.h"
 #include "support/particle_fixture.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 #include "tessel/display/atlas.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/registry.h"
@@ -94,7 +94,7 @@ class PresetsTest : public tessel::testing::ParticleTest {
 
  private:
   engine::Video video_{{.width = 64, .height = 48, .headless = true}};
-  test::TempDir resources_;
+  test_support::TemporaryFolder resources_;
   std::filesystem::path previousResources_;
 };
 

@@ -66,7 +66,13 @@ std::string FileSafe(std::string_view text) {
 
 Harness::Harness(const RunOptions& options, const std::filesystem::path& resources,
                  const std::filesystem::path& extras)
-    : options_(options), folders_(resources, extras, options.touch.has_value()) {
+    : options_(options),
+      folders_(options.continuation ? RunFolders(options.continuation->runFolder)
+                                    : RunFolders(resources, extras, options.touch.has_value())) {
+  if (options_.continuation) {
+    resumed_ = {options_.continuation->scene, options_.continuation->phase};
+    shotCount_ = options_.continuation->shots;
+  }
   listener_ = std::make_unique<engine::ScopedLogListener>([this](std::string_view line) { OnLog(line); });
   game_ = std::make_unique<app::Game>(SetupFor(options_, folders_));
   // Only a shot needs the picture (the aim reads the items' textures), so frames are drawn for shots alone.
@@ -123,8 +129,10 @@ void Harness::StartThroughMenu() {
     WaitFor([this] { return tessel::GetVisible("gamemode_dialog") || SceneLeaving(); },
             "the menu to ask for the game mode", 5);
   }
-  // A run from a later scene plays on from a save made there: the new profile's game stands at it.
-  if (options_.from != kFirstScene) state::gGameState.Set("SceneName", options_.from);
+  // A run from a later scene plays on from a save made there: the new profile's game stands at it. A run
+  // that has quit goes on from what the game saved.
+  if (options_.from != kFirstScene && !options_.continuation)
+    state::gGameState.Set("SceneName", options_.from);
   if (tessel::GetVisible("gamemode_dialog")) {
     Wait(1);
     Shot("gamemode_dialog");

@@ -6,6 +6,7 @@
 // covered. It fails, naming the scene and the task, when it is stuck, when a target cannot be reached,
 // and on every warning of a missing name, string, icon, image or sound.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,11 @@ class Harness {
 
   [[noreturn]] void Fail(std::string_view why) const;
 
+  // With --resume: once when a scene has come in and once when half its steps are done, the game quits
+  // as a player quits it, and the run goes on in a fresh image of this program that starts the game from
+  // the files it saved. Returns only when no quit is due.
+  void QuitAndResumeIfDue();
+
   // Checks every findable of the running search, the close-ups and the passages against the layout rules
   // (tests/playthrough/README.md); opens and closes the close-ups to do so. Fails naming each breach.
   void CheckLayoutOf(const std::vector<std::string>& findables);
@@ -123,6 +129,10 @@ class Harness {
   } watch_;
   double seconds_ = 0;
   int shotCount_ = 0;
+  std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
+  struct Resumed {
+    std::string scene, phase;
+  } resumed_;  // where the game last quit, with --resume
 };
 
 }  // namespace playthrough

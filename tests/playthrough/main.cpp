@@ -49,7 +49,11 @@ int main(int argc, char** argv) {
   if (!parsed.options) return parsed.exitStatus;
   const playthrough::RunOptions& options = *parsed.options;
   playthrough::fixture::RegisterKitchen();
-  const auto start = std::chrono::steady_clock::now();
+  // A resumed run started in an earlier image of this program; the steady clock is the machine's own.
+  const auto start =
+      options.continuation
+          ? std::chrono::steady_clock::time_point(std::chrono::nanoseconds(options.continuation->startedNs))
+          : std::chrono::steady_clock::now();
   try {
     const int status = Play(options, Beside(argv[0], options.resources, "resources"),
                             Beside(argv[0], options.extras, "playthrough-resources"));

@@ -1,8 +1,12 @@
 #include "playthrough/options.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <map>
+#include <sstream>
+#include <stdexcept>
 
 namespace playthrough {
 
@@ -20,6 +24,11 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
   app.add_option("--resources", options.resources, "the game's baked resources");
   app.add_option("--extras", options.extras, "the playthrough's own resources (its fixture scene)");
   app.add_option("--stuck", options.stuckSeconds, "simulated seconds without progress that count as stuck");
+  app.add_flag("--resume", options.resume,
+               "quit and start the game again from its saved files at every scene and in its middle");
+  std::string continuation;
+  // Given by the run itself to the image that goes on after a quit; no option for a person to type.
+  app.add_option("--continue", continuation)->group("");
 
   std::vector<const char*> argv;
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());
@@ -28,6 +37,15 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
   } catch (const CLI::ParseError& error) {
     return {.exitStatus = app.exit(error)};
   }
+  if (!continuation.empty()) {
+    options.continuation = ParseContinuation(continuation);
+    if (!options.continuation) {
+      std::fprintf(stderr, "--continue got '%s', which no earlier run wrote\n", continuation.c_str());
+      return {.exitStatus = 2};
+    }
+    options.from = options.continuation->scene;
+  }
+  options.arguments = arguments;
   options.mode = mode == "expert" ? state::GameMode::EXPERT : state::GameMode::REGULAR;
   if (!touch.empty()) {
     ScreenSize size;
@@ -40,6 +58,26 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
     options.touch = size;
   }
   return {.options = options};
+}
+
+std::string FormatContinuation(const Continuation& continuation) {
+  return fmt::format("{}\n{}\n{}\n{}\n{}", continuation.runFolder, continuation.scene, continuation.phase,
+                     continuation.shots, continuation.startedNs);
+}
+
+std::optional<Continuation> ParseContinuation(const std::string& text) {
+  std::vector<std::string> fields;
+  std::istringstream lines(text);
+  for (std::string field; std::getline(lines, field);) fields.push_back(field);
+  if (fields.size() != 5 || (fields[2] != "start" && fields[2] != "middle")) return std::nullopt;
+  Continuation continuation{.runFolder = fields[0], .scene = fields[1], .phase = fields[2]};
+  try {
+    continuation.shots = std::stoi(fields[3]);
+    continuation.startedNs = std::stoll(fields[4]);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return continuation;
 }
 
 }  // namespace playthrough

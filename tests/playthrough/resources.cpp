@@ -63,6 +63,13 @@ RunFolders::RunFolders(const fs::path& resources, const fs::path& extras, bool t
   fs::create_directories(documents_);
 }
 
+RunFolders::RunFolders(const fs::path& runFolder)
+    : root_(runFolder), resources_(root_ / "resources"), documents_(root_ / "documents") {
+  if (!fs::is_directory(resources_) || !fs::is_directory(documents_)) {
+    throw std::runtime_error("the run folder " + root_.string() + " is gone");
+  }
+}
+
 RunFolders::~RunFolders() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);  // links only, and the run's own documents

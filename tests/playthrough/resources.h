@@ -12,12 +12,15 @@ namespace playthrough {
 class RunFolders {
  public:
   RunFolders(const std::filesystem::path& resources, const std::filesystem::path& extras, bool touch);
+  // The folders that an earlier image of the same run made (--resume): taken over as they are.
+  explicit RunFolders(const std::filesystem::path& runFolder);
   ~RunFolders();
   RunFolders(const RunFolders&) = delete;
   RunFolders& operator=(const RunFolders&) = delete;
 
   const std::filesystem::path& resources() const { return resources_; }
   const std::filesystem::path& documents() const { return documents_; }
+  const std::filesystem::path& root() const { return root_; }
 
  private:
   std::filesystem::path root_, resources_, documents_;

@@ -35,6 +35,7 @@ void PlayScene(Harness& harness) {
   const SceneScript* script = FindScript(harness.Scene());
   if (!script) harness.Fail("the scene has no script in tests/playthrough/scripts/");
   while (!harness.SceneLeaving()) {
+    harness.QuitAndResumeIfDue();
     const std::string task = harness.Task();
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();

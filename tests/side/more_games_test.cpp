@@ -14,6 +14,7 @@
 #include "support/log_capture.h"
 #include "support/loopback_http_server.h"
 #include "support/temp_files.h"
+#include "support/temporary_folder.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/screen_metrics.h"
 #include "tessel/display/registry.h"
@@ -51,7 +52,7 @@ std::string Sheet(const std::vector<Game>& games) {
 }
 
 std::string PngBytes(int w, int h) {
-  test_support::TempFolder folder;
+  test_support::TemporaryFolder folder;
   test_support::WriteSolidPng(folder / "p.png", w, h, {200, 40, 40, 255});
   std::ifstream in(folder / "p.png", std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

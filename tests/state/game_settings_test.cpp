@@ -6,7 +6,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 #include "tessel/base/persistence.h"
 
 namespace state {
@@ -26,7 +26,7 @@ class GlobalsFile : public ::testing::Test {
   void Write(const std::string& text) { std::ofstream(folder_.path() / "globals.xml") << text; }
   double Volume(const char* key) const { return gGameGlobals.Get("options").AsTable().Get(key).AsNumber(-1); }
 
-  test::TempDir folder_;
+  test_support::TemporaryFolder folder_;
   std::filesystem::path previous_;
 };
 

@@ -24,17 +24,6 @@ engine::Pixels HeadlessVideo::Frame() {
   return pixels;
 }
 
-TempFolder::TempFolder() {
-  std::random_device random;
-  path_ = std::filesystem::temp_directory_path() / ("circus_test_" + std::to_string(random()));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
-
 void WriteSolidPng(const std::string& path, int width, int height, engine::Rgba8 colour) {
   engine::Pixels pixels(width, height);
   for (auto& p : pixels.data) p = colour;

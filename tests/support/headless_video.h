@@ -31,17 +31,6 @@ class HeadlessVideo {
   engine::Video video_;
 };
 
-// A folder of its own for the test's files, removed afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Writes a PNG of one colour.
 void WriteSolidPng(const std::string& path, int width, int height, engine::Rgba8 colour);
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/files.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 #include "tessel/display/atlas.h"
 
 namespace circus_test {
@@ -41,7 +41,7 @@ class TempFiles {
   }
 
  private:
-  test::TempDir root_;
+  test_support::TemporaryFolder root_;
   std::filesystem::path savedResources_, savedDocuments_;
 };
 

@@ -10,7 +10,8 @@
 
 namespace test_support {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it (read-only files and
+// folders too) when the test ends.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -20,12 +21,20 @@ class TemporaryFolder {
   }
   ~TemporaryFolder() {
     std::error_code ignored;
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ignored))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                   std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  // The path of a file in the folder, as text.
+  std::string operator/(std::string_view name) const { return (path_ / name).string(); }
 
   // Writes a file in the folder and gives its path.
   std::filesystem::path Write(const std::string& name, std::string_view content) const {

@@ -9,7 +9,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "support/sound_files.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 
 namespace tessel {
 namespace {
@@ -43,7 +43,7 @@ class AudioSystemTest : public ::testing::Test {
   }
 
   const fs::path old_resources_ = engine::ResourceDirectory();
-  test::TempDir dir_;
+  test_support::TemporaryFolder dir_;
   engine::SteppedClock clock_;
   engine::ScopedClock use_{clock_};
   engine::Mixer mixer_{{.mode = engine::MixerMode::kSilent, .channels = 8}};

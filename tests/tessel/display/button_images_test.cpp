@@ -6,14 +6,14 @@
 #include "engine/log.h"
 #include "engine/screenshot.h"
 #include "engine/video.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 
 namespace tessel {
 namespace {
 
 TEST(WidgetPictures, TheEngineLoadsThemFromTheResourcesAndAMissingOneStopsTheGame) {
   engine::SetLogEcho(false);
-  const test::TempDir resources;
+  const test_support::TemporaryFolder resources;
   ASSERT_TRUE(engine::SavePng(engine::Pixels(30, 12), (resources.path() / "ok.png").string()));
   const engine::Video video(
       {.width = 64, .height = 48, .device = engine::DeviceShape::kWholeWindow, .headless = true});

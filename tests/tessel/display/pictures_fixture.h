@@ -12,7 +12,7 @@
 #include "engine/texture_pixels.h"
 #include "engine/video.h"
 #include "items_fixture.h"
-#include "support/temp_dir.h"
+#include "support/temporary_folder.h"
 
 namespace tessel::testing {
 
@@ -44,7 +44,7 @@ class PicturesTest : public ItemsTest {
   engine::Video video{{.width = 1024, .height = 768, .headless = true}};
 
  private:
-  test::TempDir resources_;
+  test_support::TemporaryFolder resources_;
   std::filesystem::path previousResources_;
 };
 
