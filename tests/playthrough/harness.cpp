@@ -197,9 +197,13 @@ bool Harness::CanClick(std::string_view item) {
 }
 
 [[noreturn]] void Harness::Fail(std::string_view why) const {
+  Shot("failed");  // what the player saw when the run gave up
   const std::string task = Task();
-  throw Failure(fmt::format("{} / {}: {}", Scene().empty() ? "(no scene)" : Scene(),
-                            task.empty() ? "(no task)" : task, why));
+  std::string message = fmt::format("{} / {}: {}", Scene().empty() ? "(no scene)" : Scene(),
+                                    task.empty() ? "(no task)" : task, why);
+  if (!monkey_.recent.empty())
+    message += fmt::format(" (after the monkey's {})", fmt::join(monkey_.recent, ", "));
+  throw Failure(message);
 }
 
 // The state a player's success changes: the step, the searches, the inventory, the open close-up, the
@@ -244,12 +248,12 @@ void Harness::NoteProgress() {
   watch_.since = seconds_;
 }
 
-void Harness::Shot(std::string_view what) {
+void Harness::Shot(std::string_view what) const {
   if (options_.shots.empty()) return;
   game_->Render();
   const std::string name = fmt::format("{:04}_{}_{}.png", ++shotCount_, FileSafe(Scene()), FileSafe(what));
   if (!game_->video().SaveScreenshot((std::filesystem::path(options_.shots) / name).string())) {
-    Fail(fmt::format("could not save the screenshot {}", name));
+    throw Failure(fmt::format("could not save the screenshot {}", name));  // not Fail: it shoots
   }
 }
 

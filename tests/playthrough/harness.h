@@ -7,9 +7,11 @@
 // and on every warning of a missing name, string, icon, image or sound.
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,6 +91,9 @@ class Harness {
   // as a player quits it, and the run goes on in a fresh image of this program that starts the game from
   // the files it saved. Returns only when no quit is due.
   void QuitAndResumeIfDue();
+  // With --monkey N: at each new step of a scene, a share of the scene's N random inputs, then the hand
+  // emptied and the pause left (monkey.cpp).
+  void MonkeyIfDue();
 
   // Checks every findable of the running search, the close-ups and the passages against the layout rules
   // (tests/playthrough/README.md); opens and closes the close-ups to do so. Fails naming each breach.
@@ -102,13 +107,28 @@ class Harness {
   // action does.
   void StartThroughMenu();
   void StartAsTheMenuWould();
-  void Shot(std::string_view what);
+  void Shot(std::string_view what) const;
   engine::Point SpotOrFail(std::string_view item, std::string_view verb, bool strict = false);
   std::vector<std::string> LayoutBreaches(const std::vector<std::string>& items, bool findables);
   void Press(engine::Point at);
   void Release(engine::Point at);
   void Move(engine::Point at);
   void OnLog(std::string_view line);
+  engine::Point RandomPoint();
+  void RandomInput();
+  void RandomDrag();
+  void RandomPinch();
+  // Two fingers at `from` px either side of the centre, moved to `to` px.
+  void Pinch(engine::Point centre, float from, float to);
+  void TryRandomItem();
+  void ChangeLanguage();
+  // After the monkey: back into its scene if it left for the main menu, then TidyUp.
+  void Settle();
+  // Out of the pause, the hand emptied, the view unzoomed, the prompt gone.
+  void TidyUp();
+  void NoteMonkey(std::string what);
+  // From the main menu back into the scene, by the start ticket.
+  void ComeBackFromMenu(const std::string& scene);
 
   RunOptions options_;
   RunFolders folders_;
@@ -128,11 +148,19 @@ class Harness {
     double since = 0;   // simulated seconds at the last change
   } watch_;
   double seconds_ = 0;
-  int shotCount_ = 0;
+  mutable int shotCount_ = 0;
   std::chrono::steady_clock::time_point startedAt_ = std::chrono::steady_clock::now();
   struct Resumed {
     std::string scene, phase;
   } resumed_;  // where the game last quit, with --resume
+  struct Monkey {
+    std::string scene;
+    int pending = -1;  // the step whose player is to move first
+    int step = -1;     // the step that had its share
+    int left = 0;      // inputs left for the scene
+    std::mt19937_64 random;
+    std::deque<std::string> recent;  // its last inputs, for a failure's message
+  } monkey_;
 };
 
 }  // namespace playthrough

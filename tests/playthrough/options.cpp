@@ -26,6 +26,8 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
   app.add_option("--stuck", options.stuckSeconds, "simulated seconds without progress that count as stuck");
   app.add_flag("--resume", options.resume,
                "quit and start the game again from its saved files at every scene and in its middle");
+  app.add_option("--monkey", options.monkey, "random inputs in each scene before it is finished")
+      ->check(CLI::NonNegativeNumber);
   std::string continuation;
   // Given by the run itself to the image that goes on after a quit; no option for a person to type.
   app.add_option("--continue", continuation)->group("");

@@ -35,6 +35,7 @@ struct RunOptions {
   std::string resources;                     // the game's baked resources; beside the program when empty
   std::string extras;                        // the playthrough's own resources; beside the program when empty
   double stuckSeconds = 150;                 // simulated time without progress that counts as stuck
+  int monkey = 0;                            // random inputs in each scene before it is played to its end
   bool resume = false;                       // quit and start the game again at every scene and in its middle
   std::optional<Continuation> continuation;  // set in the images after the first of a resumed run
   std::vector<std::string> arguments;        // the command line, to start the next image with

@@ -34,8 +34,12 @@ std::vector<std::string> ScriptedScenes() {
 void PlayScene(Harness& harness) {
   const SceneScript* script = FindScript(harness.Scene());
   if (!script) harness.Fail("the scene has no script in tests/playthrough/scripts/");
-  while (!harness.SceneLeaving()) {
+  const std::string scene = harness.Scene();
+  // Random play may finish the scene itself, and the next one may be in before the loop looks again.
+  while (!harness.SceneLeaving() && harness.Scene() == scene) {
     harness.QuitAndResumeIfDue();
+    harness.MonkeyIfDue();
+    if (harness.SceneLeaving() || harness.Scene() != scene) break;
     const std::string task = harness.Task();
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();

@@ -20,6 +20,7 @@ TEST(Warnings, LinesAboutWhatTheGameDidNotFindFailTheRun) {
       {"InitGlobalScene", false},
       {"No accelerated renderer (none); drawing in software", false},
       {"memory warning received!\thall", false},
+      {"!!! Particles.DeleteEmitter(): COULD NOT DELETE EMITTER 'ispy_hint_casual2' (NOT FOUND)", false},
   };
   for (const auto& [line, fails] : cases) EXPECT_EQ(WarnsOfMissing(line), fails) << line;
 }
