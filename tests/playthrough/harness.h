@@ -83,6 +83,8 @@ class Harness {
   void TalkThrough();
   // Uses the skip button of the current mini-game once it is ready.
   void Skip();
+  // Two fingers at `from` px either side of the centre, moved to `to` px: a pinch zoom on a touch screen.
+  void Pinch(engine::Point centre, float from, float to);
 
   // Progress, for the stuck detector: anything that the player achieved. Every verb counts as an
   // attempt; only a change of the game's state counts as progress.
@@ -121,8 +123,6 @@ class Harness {
   void RandomInput();
   void RandomDrag();
   void RandomPinch();
-  // Two fingers at `from` px either side of the centre, moved to `to` px.
-  void Pinch(engine::Point centre, float from, float to);
   void TryRandomItem();
   void ChangeLanguage();
   // After the monkey: back into its scene if it left for the main menu, then TidyUp.

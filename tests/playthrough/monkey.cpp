@@ -245,7 +245,8 @@ void Harness::TidyUp() {
   const tessel::ContentArea& area = tessel::gContentArea;
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,
                              area.screenOrigin.y + area.viewableHeight / 2};
-  for (int pinch = 0; pinch < 8 && tessel::TGameWindow.IsZoomed(); ++pinch) Pinch(middle, 300, 20);
+  const auto zoomed = [] { return tessel::TGameWindow.gamescene() && tessel::TGameWindow.IsZoomed(); };
+  for (int pinch = 0; pinch < 8 && zoomed(); ++pinch) Pinch(middle, 300, 20);
   // A prompt that a wrong move raised is read until it fades.
   WaitFor([this] { return (!ui::gPrompting.showing && !ui::gPrompting.animate) || SceneLeaving(); },
           "the prompt to go", 15);

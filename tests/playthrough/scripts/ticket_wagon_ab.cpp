@@ -4,29 +4,15 @@
 
 #include <string>
 
-#include "engine/display_object.h"
-#include "modes/game_jigsaw.h"
+#include "playthrough/carry.h"
 #include "playthrough/harness.h"
 #include "playthrough/scripts.h"
-#include "tessel/base/globals.h"
 #include "tessel/display/item_ops.h"
-#include "tessel/display/registry.h"
 
 namespace playthrough {
 namespace {
 
 constexpr int kPieces = 17;
-
-// Where the pointer must go so that the carried home piece lands on its place: the pointer moves by the
-// gap between where the piece rides and where it belongs, in the screen's own units.
-engine::Point HomeFor(const std::string& home) {
-  const engine::DisplayObject* piece = tessel::gSDK::GetObject(home);
-  const engine::Point at = tessel::GetPosition(home);
-  const engine::Point built = *modes::BuiltPosition(home);
-  const engine::Point from = piece->parent()->LocalToContent(at);
-  const engine::Point to = piece->parent()->LocalToContent(built);
-  return {tessel::gApplication.MouseX + to.x - from.x, tessel::gApplication.MouseY + to.y - from.y};
-}
 
 const ScriptRegistration kTicketWagonAb{"ticket_wagon_ab", [] {
                                           SceneScript script;
@@ -46,7 +32,7 @@ const ScriptRegistration kTicketWagonAb{"ticket_wagon_ab", [] {
                                               if (!tessel::GetVisible(loose) || !harness.CanClick(loose))
                                                 continue;
                                               const std::string home = loose + "_place";
-                                              harness.DragTo(loose, [&] { return HomeFor(home); });
+                                              harness.DragTo(loose, [&] { return CarryTarget(home); });
                                               harness.Wait(0.3);
                                               return;
                                             }
