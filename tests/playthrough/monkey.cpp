@@ -61,8 +61,11 @@ void Harness::MonkeyIfDue() {
   if (monkey_.left <= 0 || step == monkey_.step) return;
   monkey_.step = step;
   const int share = std::max(1, (options_.monkey + kStepsPerBudget - 1) / kStepsPerBudget);
-  for (int i = 0; i < share && monkey_.left > 0 && !SceneLeaving() && Scene() == scene; ++i, --monkey_.left)
-    RandomInput();
+  // Within the step: the next one's player moves first again.
+  const auto inStep = [&] {
+    return !SceneLeaving() && Scene() == scene && stage::gSceneTasker.CurrentTask() == step;
+  };
+  for (int i = 0; i < share && monkey_.left > 0 && inStep(); ++i, --monkey_.left) RandomInput();
   Settle();
 }
 

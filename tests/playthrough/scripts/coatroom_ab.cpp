@@ -20,6 +20,7 @@ const ScriptRegistration kCoatroomAb{
       SceneScript script;
       script.tasks["look_mirror"] = [](Harness& harness) { harness.OpenCloseUp("mirror"); };
       script.tasks["collect_shards"] = [](Harness& harness) {
+        if (LayDownCarried(harness, "mirror_background")) return;
         for (const int n : kOrder) {
           const std::string loose = "part_" + std::to_string(n);
           if (modes::gJigSawGame.IsPlaced(loose + "_place")) continue;

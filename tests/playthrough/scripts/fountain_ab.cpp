@@ -34,6 +34,7 @@ const ScriptRegistration kFountainAb{
       SceneScript script;
       script.tasks["look_fountain"] = [](Harness& harness) { harness.OpenCloseUp("floor"); };
       script.tasks["collect_tiles"] = [](Harness& harness) {
+        if (LayDownCarried(harness, "floor_background")) return;
         const bool expert = harness.options().mode == state::GameMode::EXPERT;
         const std::optional<int> tile = TileToLay(harness, expert);
         if (!tile) return harness.Wait(0.5);
