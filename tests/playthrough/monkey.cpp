@@ -249,7 +249,10 @@ void Harness::TidyUp() {
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,
                              area.screenOrigin.y + area.viewableHeight / 2};
   const auto zoomed = [] { return tessel::TGameWindow.gamescene() && tessel::TGameWindow.IsZoomed(); };
-  for (int pinch = 0; pinch < 8 && zoomed(); ++pinch) Pinch(middle, 300, 20);
+  // The fingers start near the screen's sides, where a close-up leaves only its shade: a first finger
+  // on a piece would take it up, and a carried piece switches pinching off.
+  const float wide = area.viewableWidth / 2 - 24;
+  for (int pinch = 0; pinch < 8 && zoomed(); ++pinch) Pinch(middle, wide, 30);
   // A prompt that a wrong move raised is read until it fades.
   WaitFor([this] { return (!ui::gPrompting.showing && !ui::gPrompting.animate) || SceneLeaving(); },
           "the prompt to go", 15);
