@@ -181,6 +181,9 @@ std::vector<std::string> WindowManager::GetWindowItems(std::string_view name) co
 
 void WindowManager::Open(const Window& window) {
   if (!opened_.empty()) return;
+  // A close-up is laid out for the whole room. In a view zoomed in on a touch screen part of it would lie
+  // off the screen, and over a close-up that takes every touch no pinch could bring the view back.
+  if (tessel::TGameWindow.gamescene()) tessel::TGameWindow.ResetZoom();
   const std::string name = window.name;
   const auto onOpen = window.callbacks.onOpen;
   for (const std::string& item : window.items) tessel::EnableWindow(item, true);

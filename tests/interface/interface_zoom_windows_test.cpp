@@ -11,6 +11,7 @@
 #include "tessel/display/atlas.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/effect_attach.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 
@@ -94,6 +95,16 @@ TEST_F(ZoomWindowsTest, APressOnTheItemOpensItsWindowOverTheShadeAndAPressOnTheS
   for (const char* item : {"drawer_shade", "drawer_inside", "drawer_key"})
     EXPECT_FALSE(Visible(item)) << item;
   EXPECT_EQ(sceneClicks, (Names{"drawer_shade"})) << "the scene beneath does not get the closing press";
+}
+
+TEST_F(ZoomWindowsTest, OpeningAWindowBringsAZoomedViewBackToTheWholeRoom) {
+  AddToScene(tessel::RectItem({.name = "gamescene", .w = 1024, .h = 768}));
+  tessel::TGameWindow.SetGameScene("gamescene", nullptr);
+  tessel::TGameWindow.SetZoom(2, 2, 512, 384);
+  ASSERT_TRUE(tessel::TGameWindow.IsZoomed());
+  gWindowManager.OnMouseClick("drawer");  // the press, as the click dispatch hands it on
+  EXPECT_EQ(Active(), "drawer");
+  EXPECT_FALSE(tessel::TGameWindow.IsZoomed());
 }
 
 TEST_F(ZoomWindowsTest, APressInsideThatNothingTakesLeavesTheWindowOpenTillTheNextPressOutside) {
