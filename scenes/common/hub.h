@@ -36,7 +36,7 @@ inline constexpr int kHubViews = 4;
 
 struct HubTable {
   std::string_view name;
-  std::span<const HubFlag> flags;         // in the order they are read
+  std::span<const HubFlag> flags;        // in the order they are read
   std::array<HubView, kHubViews> views;  // view 1 first
 };
 

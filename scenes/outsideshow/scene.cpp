@@ -84,7 +84,8 @@ void Outside4() {
 }
 
 // The flags in the order the story sets them; the last that is true decides.
-constexpr std::array<HubFlag, 3> kFlags = {{{"FirePerformerPass", 2}, {"TamerPass", 3}, {"AnimalKitchenPass", 4}}};
+constexpr std::array<HubFlag, 3> kFlags = {
+    {{"FirePerformerPass", 2}, {"TamerPass", 3}, {"AnimalKitchenPass", 4}}};
 
 const common::HubTable kTable = {
     .name = kName,

@@ -43,7 +43,8 @@ void Ring2() {
   ZoomTo("ring_2_parapet", 1.16f);
   ZoomTo("ring_2_back_chairs", 1.18f);
   ZoomTo("ring_2_background", 1.2f);
-  for (int ray = 1; ray <= 4; ++ray) gEffects::Fade("ring_2_ray_" + std::to_string(ray), 2, 0, 1, 2.0 * (ray - 1));
+  for (int ray = 1; ray <= 4; ++ray)
+    gEffects::Fade("ring_2_ray_" + std::to_string(ray), 2, 0, 1, 2.0 * (ray - 1));
   gEffects::Fade("ring_2_darkness", 8, {}, 0);  // from its layout alpha
 }
 

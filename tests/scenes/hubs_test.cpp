@@ -16,10 +16,11 @@
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "support/stage_fixture.h"
+#include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
+#include "tessel/display/builders.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
-#include "tessel/display/builders.h"
 
 namespace scenes::the_ring {
 std::unique_ptr<stage::Scene> Make();
@@ -34,10 +35,10 @@ namespace {
 // The outside picture's size, as its source draws it.
 constexpr float kOutsideWidth = 2048, kOutsideHeight = 896;
 
-// A chapter that a hub leads to: only a name and an empty room.
+// A chapter that a hub leads to: only a name and an empty picture.
 class Chapter final : public Scene {
  public:
-  explicit Chapter(const std::string& name) : Scene({.name = name}) { GameScene(*this); }
+  explicit Chapter(const std::string& name) : Scene({.name = name}) { CutScene(*this, false); }
   std::unique_ptr<engine::DisplayObject> Create() override {
     return tessel::Window({.name = tessel::gSceneName + "_items"});
   }
@@ -75,14 +76,14 @@ class HubsTest : public testing::StageTest {
                  static_cast<int>(kOutsideHeight));
     for (const char* layer : {"background_1", "background_2", "foreground_1", "foreground_2"})
       WritePicture(std::string("scenes/outsideshow/main/") + layer, 400, 300);
-    tessel::gSDK::StringTable = {{"__language__", {"en"}}, {"task_story_skip", {"Skip"}}, {"task_story_next", {"Next"}}};
+    tessel::gSDK::StringTable = {
+        {"__language__", {"en"}}, {"task_story_skip", {"Skip"}}, {"task_story_next", {"Next"}}};
     for (int view = 1; view <= 4; ++view) {
       tessel::gSDK::StringTable["the_ring_" + std::to_string(view)] = {"ring " + std::to_string(view)};
       tessel::gSDK::StringTable["outsideshow_" + std::to_string(view)] = {"outside " + std::to_string(view)};
     }
-    for (const char* chapter :
-         {"orchestra_pit", "under_seats", "strongmans_gym", "high_wire", "fire_performer", "tamers_trailer",
-          "animals_kitchen", "warehouse"})
+    for (const char* chapter : {"orchestra_pit", "under_seats", "strongmans_gym", "high_wire",
+                                "fire_performer", "tamers_trailer", "animals_kitchen", "warehouse"})
       RegisterScene(chapter, [name = std::string(chapter)] { return std::make_unique<Chapter>(name); });
     RegisterScene("the_ring", &scenes::the_ring::Make);
     RegisterScene("outsideshow", &scenes::outsideshow::Make);
@@ -143,7 +144,8 @@ TEST_F(HubsTest, TheLastTrueFlagOfTheListChoosesTheViewAndItsChapter) {
       // Only the chosen view's group is built.
       for (std::size_t view = 0; view < kRingItems.size(); ++view) {
         const bool chosen = static_cast<int>(view) + 1 == c.view;
-        EXPECT_EQ(tessel::gSDK::GetObject(kRingItems[view].front()) != nullptr, chosen) << kRingItems[view].front();
+        EXPECT_EQ(tessel::gSDK::GetObject(kRingItems[view].front()) != nullptr, chosen)
+            << kRingItems[view].front();
       }
     }
     // The shot plays to its end, the outro covers it, and the chapter comes in.
@@ -161,9 +163,10 @@ TEST_F(HubsTest, TheOutsideShowLeavesTheCurtainsOpenOnlyOnItsWayToTheWarehouse) 
     std::vector<std::string> flags;
     bool curtainsClose;
   };
-  for (const Case& c : std::vector<Case>{{"the_ring", {"CeilPass", "OrchestraPitPass"}, true},
-                                         {"outsideshow", {"FirePerformerPass", "TamerPass"}, true},
-                                         {"outsideshow", {"FirePerformerPass", "TamerPass", "AnimalKitchenPass"}, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{"the_ring", {"CeilPass", "OrchestraPitPass"}, true},
+                         {"outsideshow", {"FirePerformerPass", "TamerPass"}, true},
+                         {"outsideshow", {"FirePerformerPass", "TamerPass", "AnimalKitchenPass"}, false}}) {
     SCOPED_TRACE(c.hub + std::to_string(c.flags.size()));
     Enter(c.hub, c.flags);
     PlaySeconds(3);  // the intro has opened the curtains
