@@ -216,6 +216,7 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item) {
     engine::DisplayObject* object = ref.get();
     if (!object) return false;
     const ItemFields& fields = Fields(*object);
+    if (fields.touchThrough) return false;
     switch (event.phase) {
       case engine::TouchPhase::kBegan:
         if (fields.command) {
@@ -246,6 +247,10 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item) {
 
 void SetHoverMouse(std::string_view name, bool on) {
   if (engine::DisplayObject* object = gSDK::GetObject(name)) Fields(*object).hoverMouse = on;
+}
+
+void SetTouchThrough(std::string_view name, bool on) {
+  if (engine::DisplayObject* object = gSDK::GetObject(name)) Fields(*object).touchThrough = on;
 }
 
 }  // namespace tessel

@@ -98,5 +98,8 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item);
 
 // Sets the hover flag of a registered item; an unknown name is ignored.
 void SetHoverMouse(std::string_view name, bool on);
+// While on, the item's touches go on to what lies beneath it, as if it were not there; an unknown name is
+// ignored.
+void SetTouchThrough(std::string_view name, bool on);
 
 }  // namespace tessel
