@@ -125,6 +125,11 @@ bool GameWindowState::multitouchEnable(bool flag) {
   return previous;
 }
 
+void GameWindowState::HoldZoom(bool flag) {
+  zoomHeld_ = flag;
+  multitouchClear();
+}
+
 void GameWindowState::SetGameScene(std::string_view name, PositionCallback callback) {
   engine::DisplayObject* scene = gSDK::GetObject(name);
   if (!scene) return;
