@@ -18,7 +18,7 @@ namespace playthrough {
 namespace {
 
 constexpr int kBalloons = 30;
-constexpr float kBeside = 80;       // how far beside a balloon the hand presses
+constexpr float kBeside = 90;       // how far beside a balloon the hand presses
 constexpr float kBelowPanel = 140;  // presses higher up land on the panel and blow nothing
 constexpr int kStrokeFrames = 15;   // a quarter of a second held, then the player looks again
 

@@ -78,10 +78,11 @@ Flock LaidOutFlock() {
 }
 
 // A simple player: every quarter second picks the balloon closest to its side, and holds the blower
-// down on the far side of it, at its height, so that the air drives it out; the hand moves at a brisk
-// 900 px/s and never leaves the picture. Gives the seconds to clear the dome, or none within five minutes.
+// down 90 px from it on the side towards the middle, at its height, so that the air drives it out; the
+// hand moves at a brisk 1100 px/s and never leaves the picture. Gives the seconds to clear the dome, or none
+// within five minutes.
 std::optional<double> Play(Flock flock, unsigned seed) {
-  constexpr double kFrame = 1.0 / 60, kReaction = 0.25, kBeside = 80, kHandSpeed = 900;
+  constexpr double kFrame = 1.0 / 60, kReaction = 0.25, kBeside = 90, kHandSpeed = 1100;
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> uniform(0, 1);
   Point hand{512, 700};
