@@ -50,10 +50,6 @@ constexpr double kTurnPerSecond = 360.0 / 32;
 constexpr int kClicksBeforePrompt = 3;
 constexpr std::string_view kDecoration[] = {"stars", "stripes", "instruments"};
 
-bool Expert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 class FlockOfBalloons final : public stage::Scene {
  public:
   FlockOfBalloons() : Scene({.name = std::string(kName)}) { stage::GameScene(*this); }

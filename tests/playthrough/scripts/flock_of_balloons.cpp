@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBalloons = 30;
 constexpr float kBeside = 90;       // how far beside a balloon the hand presses
-constexpr float kBelowPanel = 140;  // presses higher up land on the panel and blow nothing
+constexpr float kBelowPanel = 170;  // higher up the panel and its paw counter take the press
 constexpr int kStrokeFrames = 15;   // a quarter of a second held, then the player looks again
 
 std::string Balloon(int n) {

@@ -153,8 +153,10 @@ TEST(FlockCollisions, ABalloonStopsAgainstAColumnThatStaysPut) {
   EXPECT_EQ(b[0].x, 500);
   EXPECT_EQ(b[0].sx, 0);
   EXPECT_EQ(b[0].sy, 0);
-  EXPECT_THAT(b[1].sx, DoubleNear(0, 1e-9));
-  EXPECT_GT(b[1].sy, 0);
+  // What is left of its velocity runs along the column's side, not into it.
+  const double nx = b[0].x - b[1].x, ny = b[0].y - b[1].y;
+  EXPECT_THAT((b[1].sx * nx + b[1].sy * ny) / std::hypot(nx, ny), DoubleNear(0, 1e-9));
+  EXPECT_GT(b[1].sy, 45);
 }
 
 TEST(FlockCollisions, AtMostFourBalloonPairsAFrameColumnsAlways) {

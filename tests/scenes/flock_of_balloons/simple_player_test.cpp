@@ -86,13 +86,14 @@ std::optional<double> Play(Flock flock, unsigned seed) {
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> uniform(0, 1);
   Point hand{512, 700};
-  std::optional<std::size_t> target;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t target = kNone;
   double sinceLook = kReaction;
   for (double t = 0; t < 300; t += kFrame) {
     if (flock.AllOut()) return t;
-    if (sinceLook >= kReaction || (target && IsOut(flock.balloons()[*target]))) {
+    if (sinceLook >= kReaction || (target != kNone && IsOut(flock.balloons()[target]))) {
       sinceLook = 0;
-      target.reset();
+      target = kNone;
       double nearest = kPictureWidth;
       for (std::size_t i = 0; i < flock.balloons().size(); ++i) {
         const Balloon& balloon = flock.balloons()[i];
@@ -101,8 +102,8 @@ std::optional<double> Play(Flock flock, unsigned seed) {
       }
     }
     sinceLook += kFrame;
-    if (target) {
-      const Balloon& balloon = flock.balloons()[*target];
+    if (target != kNone) {
+      const Balloon& balloon = flock.balloons()[target];
       const Point aim{
           std::clamp(balloon.x + (balloon.x < kPictureWidth / 2 ? kBeside : -kBeside), 0.0, 1024.0),
           std::clamp(balloon.y, 120.0, 768.0)};
