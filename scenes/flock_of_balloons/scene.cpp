@@ -213,10 +213,14 @@ class FlockOfBalloons final : public stage::Scene {
     }
   }
 
+  // The blower put down: its sound and air stop (a press let go off the room leaves none behind), and the
+  // pointer is no longer the blower.
   void EndBlowing() {
     blowing = false;
+    air = false;
     if (blower_sfx != -1) tessel::PauseSound(blower_sfx, true);
     tessel::gSDK::EnableGFX(blower_gfx, false);
+    if (gCursor.Get() == gCursor.type.HOOVER) gCursor.SetDefault();
   }
 
   void RemoveBallons() {
