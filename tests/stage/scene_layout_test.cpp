@@ -84,6 +84,7 @@ TEST_F(SceneLayoutTest, TheMainLayoutBuildsEachItemByItsName) {
 TEST_F(SceneLayoutTest, AnItemShowsThePictureOfThePlayersLanguage) {
   WritePicture("scenes/hall/main/ru/clock", 30, 10);
   const auto build = [this](int language) {
+    window_.reset();
     tessel::gSDK::Languages = {"en", "ru"};
     tessel::gSDK::CurrentLanguage = language;
     Build([] { AddSceneItems(tessel::gScriptPath + "layout.xml"); });
