@@ -226,7 +226,8 @@ class LockerRoomAb final : public stage::Scene {
   }
 
   std::string Prompting(std::string_view item) const {
-    if (item == "locker_hole") return "locker_hole";
+    // Once knocked open the locker is only opened, not puzzled over.
+    if (item == "locker_hole" && ui::gWindowManager.IsWindowLocked("locker_hole")) return "locker_hole";
     if (item == "scale_2" && !modes::gQuest.IsItemPicked("tv_switch")) return "tv_switch_missing";
     if (item == "scale_2" && !tv_.tv_switch) return "tv_switch_present";
     return {};
