@@ -31,12 +31,15 @@ Signal Station(double seconds, double hertz) {
 Sound TuningRadio(Random& random) {
   const Signal rush = Noise(random, kSeconds, 300, 4500) * Wander(random, kSeconds, 0.7, 0.5);
   const Signal fizz = Noise(random, kSeconds, 4500, 9000) * Wander(random, kSeconds, 1.5, 0.6);
+  // The rushing sinks while a station is in.
+  const Signal duck =
+      Curve(kSeconds, {{0, 1}, {3.6, 1}, {4.4, 0.3}, {5.2, 1}, {7.2, 1}, {7.9, 0.35}, {8.6, 1}});
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.22 * rush + 0.05 * fizz});
-  parts.push_back({0.6, 0.05 * Heterodyne(2.4, 1.2, 2400)});
-  parts.push_back({3.4, 0.08 * Station(2.2, 262)});
-  parts.push_back({5.2, 0.04 * Heterodyne(1.8, 0.9, 3200)});
-  parts.push_back({7.0, 0.06 * Station(1.8, 196)});
+  parts.push_back({0, (0.22 * rush + 0.05 * fizz) * duck});
+  parts.push_back({0.6, 0.16 * Heterodyne(2.4, 1.2, 2400)});
+  parts.push_back({3.4, 0.45 * Station(2.2, 262)});
+  parts.push_back({5.2, 0.12 * Heterodyne(1.8, 0.9, 3200)});
+  parts.push_back({7.0, 0.4 * Station(1.8, 196)});
   return Fold(Room(random, Mono(Mix(parts)), 0.5, 0.2), kSeconds);
 }
 
