@@ -53,7 +53,7 @@ constexpr std::string_view kName = "fountain";
 constexpr double kViewFade = 0.5, kTrailFade = 0.8, kMarkFade = 0.5;
 // The panel's x between the third inventory slot and the pause button, and the size of the face that fits
 // the vision game's rules there.
-constexpr float kRulesLeft = 644, kRulesRight = 900, kRulesSize = 15;
+constexpr float kRulesLeft = 654, kRulesRight = 904, kRulesSize = 14;
 
 // The trails are drawn in white light; each tool tints them in its own.
 constexpr engine::Color TrailTint(std::string_view tool) {
