@@ -34,13 +34,13 @@ TEST(KeyBoardTest, ASlideTakesOnlyAKeyBesideTheEmptyHook) {
   EXPECT_FALSE(board.Solved());
 
   const KeyBoard before = board;
-  for (int far : {1, 12, 19, 25, 18}) EXPECT_EQ(board.Slide(far), std::nullopt) << "hook " << far;
+  for (int far : {1, 12, 14, 25, 18}) EXPECT_EQ(board.Slide(far), std::nullopt) << "hook " << far;
   EXPECT_EQ(board, before) << "a refused slide changes nothing";
 
   EXPECT_EQ(board.Slide(19), 18) << "sliding back";
   EXPECT_TRUE(board.Solved());
 
-  // Walk the empty hook to 16, the first of its row: hook 15 ends the row above's neighbour, not its own.
+  // Walk the empty hook to 16, the first of its row: hook 15, the end of the row above, is no neighbour.
   for (int p : {18, 17, 16}) ASSERT_TRUE(board.Slide(p)) << p;
   EXPECT_EQ(board.Slide(15), std::nullopt);
   EXPECT_EQ(board.Slide(11), 16);
@@ -56,7 +56,7 @@ TEST(KeyBoardTest, ASwapTakesAnyKeyStraightToTheEmptyHook) {
   EXPECT_EQ(board.Swap(25), 1);
   EXPECT_EQ(board.At(1), 25);
   EXPECT_EQ(board.Swap(1), 25);
-  EXPECT_EQ(board.Swap(25), 19);
+  EXPECT_EQ(board.Swap(19), 1);
   EXPECT_TRUE(board.Solved());
 }
 
@@ -68,7 +68,9 @@ TEST(KeyBoardTest, TheShuffleWalksTheEmptyHookFrom19For160To200Steps) {
     KeyBoard board;
     board.Randomize([&](int m) {
       const bool length = draws++ == 0;
-      if (length) EXPECT_EQ(m, 41);
+      if (length) {
+        EXPECT_EQ(m, 41);
+      }
       return length ? first : 1;
     });
     EXPECT_EQ(draws - 1, 159 + first);
