@@ -63,4 +63,12 @@ void KeyBoard::Exchange(int p, int q) {
   empty_ = p;
 }
 
+HookClick ClickHook(KeyBoard& board, int p, bool expert, bool locked, bool hangerPlaced) {
+  if (locked) return {.prompt = hangerPlaced ? "" : "keycabinet_hanger"};
+  HookClick click{.key = board.At(p)};
+  click.to = expert ? board.Slide(p) : board.Swap(p);
+  if (!click.to && p != board.EmptyHook()) click.prompt = "keycabinet";
+  return click;
+}
+
 }  // namespace scenes::utility_room

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace scenes::utility_room {
@@ -52,5 +53,15 @@ class KeyBoard {
   std::array<int, kHooks> blocks_{};
   int empty_ = kHomeEmpty;
 };
+
+// What a click on hook p of the cabinet does. While the hooks are locked nothing moves, and before the
+// fallen hanger is back the player is told to hang it first. Otherwise the key on p moves by the mode's
+// rules; a refused key earns a prompt, a click on the empty hook itself none.
+struct HookClick {
+  int key = KeyBoard::kEmpty;  // the key that was on p
+  std::optional<int> to;       // the hook it moved to
+  std::string_view prompt;     // the prompt key, "" for none
+};
+HookClick ClickHook(KeyBoard& board, int p, bool expert, bool locked, bool hangerPlaced);
 
 }  // namespace scenes::utility_room

@@ -301,25 +301,19 @@ class UtilityRoom final : public stage::Scene {
   bool OnClick(std::string_view item) {
     if (item == kBrokenHanger) return FixHanger();
     if (item.find("_place") == std::string_view::npos) return false;
-    if (keycabinet.locked) {
-      if (!keycabinet.hanger_placed) ui::gPrompting.Show("keycabinet_hanger");
-      return true;
-    }
     const std::optional<int> p = HookOf(item);
     if (!p) return true;
     KeyBoard& board = keycabinet.board;
-    const int k = board.At(*p);
-    const std::optional<int> moved = IsExpert() ? board.Slide(*p) : board.Swap(*p);
-    if (moved) {
+    const HookClick click = ClickHook(board, *p, IsExpert(), keycabinet.locked, keycabinet.hanger_placed);
+    if (click.to) {
       keycabinet.hanger_broken = board.EmptyHook();
-      const engine::Point at = PlacePosition(*moved);
-      tessel::gEffects::CancelTransition(Key(k));
-      tessel::gEffects::MoveTo(Key(k), kKeySlideSeconds, at.x, at.y);
+      const engine::Point at = PlacePosition(*click.to);
+      tessel::gEffects::CancelTransition(Key(click.key));
+      tessel::gEffects::MoveTo(Key(click.key), kKeySlideSeconds, at.x, at.y);
       tessel::PlaySound("sfx/puzzle/keys_jingle_" + std::to_string(tessel::RandomInteger(kJingles)));
-    } else if (*p != board.EmptyHook()) {
-      ui::gPrompting.Show("keycabinet");
     }
-    if (board.Solved()) tessel::DelayedExec(kHideSeconds, [this] { EnableKeycabinet(false); });
+    if (!click.prompt.empty()) ui::gPrompting.Show(click.prompt);
+    if (click.to && board.Solved()) tessel::DelayedExec(kHideSeconds, [this] { EnableKeycabinet(false); });
     return true;
   }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace scenes::utility_room {
@@ -95,6 +97,36 @@ TEST(KeyBoardTest, ResetBringsEveryKeyHome) {
   EXPECT_FALSE(board.Solved());
   board.Reset();
   EXPECT_TRUE(board.Solved());
+}
+
+// From the home arrangement, where hook 19 is empty and hook 18 beside it.
+TEST(KeyBoardTest, AClickOnAHookMovesPromptsOrDoesNothingByTheRules) {
+  struct Case {
+    const char* what;
+    int hook;
+    bool expert, locked, hangerPlaced;
+    std::optional<int> to;
+    std::string_view prompt;
+  };
+  const Case cases[] = {
+      {"before the hanger is back", 18, false, true, false, std::nullopt, "keycabinet_hanger"},
+      {"after the solution", 18, true, true, true, std::nullopt, ""},
+      {"a swap from afar", 1, false, false, true, 19, ""},
+      {"a swap of the empty hook", 19, false, false, true, std::nullopt, ""},
+      {"a slide from beside", 18, true, false, true, 19, ""},
+      {"a slide from afar", 1, true, false, true, std::nullopt, "keycabinet"},
+      {"a slide of the empty hook", 19, true, false, true, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    KeyBoard board;
+    const HookClick click = ClickHook(board, c.hook, c.expert, c.locked, c.hangerPlaced);
+    EXPECT_EQ(click.to, c.to) << c.what;
+    EXPECT_EQ(click.prompt, c.prompt) << c.what;
+    EXPECT_EQ(board.Solved(), !c.to) << c.what << ": the board moved only with the key";
+    if (c.to) {
+      EXPECT_EQ(click.key, c.hook) << c.what;
+    }
+  }
 }
 
 }  // namespace
