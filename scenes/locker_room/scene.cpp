@@ -89,14 +89,19 @@ struct HeldPair {
   std::string_view moves;
   float x, y;
 };
-constexpr HeldPair kHeldPairs[] = {
-    {"fire_extinguisher", "watch", 0, 60}, {"spring", "shower_head", 0, 77},
-    {"pot_of_gold", "airplane", 0, 70},    {"thermos_1", "cake_2", 0, 117},
-    {"vase", "flowers", 0, 50},            {"snowboard", "seashell_1", 0, 140},
-    {"office_accessories", "scissors", 0, 12}, {"boombox", "umbrella_2", 0, 30},
-    {"bowling_ball", "badminton_birdie", -15, 90}, {"coconut_1", "hat_1", 0, 16},
-    {"dumbbell", "racket", -3, 28},        {"dumbbell", "football", 0, 28},
-    {"rope", "cake", 0, 45}};
+constexpr HeldPair kHeldPairs[] = {{"fire_extinguisher", "watch", 0, 60},
+                                   {"spring", "shower_head", 0, 77},
+                                   {"pot_of_gold", "airplane", 0, 70},
+                                   {"thermos_1", "cake_2", 0, 117},
+                                   {"vase", "flowers", 0, 50},
+                                   {"snowboard", "seashell_1", 0, 140},
+                                   {"office_accessories", "scissors", 0, 12},
+                                   {"boombox", "umbrella_2", 0, 30},
+                                   {"bowling_ball", "badminton_birdie", -15, 90},
+                                   {"coconut_1", "hat_1", 0, 16},
+                                   {"dumbbell", "racket", -3, 28},
+                                   {"dumbbell", "football", 0, 28},
+                                   {"rope", "cake", 0, 45}};
 
 modes::Speech Line(std::string phrase) {
   return {.phrase = std::move(phrase)};
@@ -147,7 +152,8 @@ class LockerRoom final : public stage::Scene {
 
     modes::gGravity.Init();
     for (const HeldPair& pair : kHeldPairs)
-      modes::gGravity.Add(std::string(pair.picked), {.hold = std::string(pair.moves), .x = pair.x, .y = pair.y});
+      modes::gGravity.Add(std::string(pair.picked),
+                          {.hold = std::string(pair.moves), .x = pair.x, .y = pair.y});
     modes::gGravity.Setup();
 
     tessel::HideItem(kDoorSelection);

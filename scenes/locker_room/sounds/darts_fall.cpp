@@ -28,7 +28,7 @@ Sound DartsFall(Random& random) {
   return Mono(Room(random, Mix(parts), 0.6, 0.2));
 }
 
-const RecipeRegistration kDartsFall({.name = "sfx/locker_room/darts_fall", .lufs = -19, .make = DartsFall});
+const RecipeRegistration kDartsFall({.name = "sfx/locker_room/darts_fall", .lufs = -22, .make = DartsFall});
 
 }  // namespace
 }  // namespace sound_baker

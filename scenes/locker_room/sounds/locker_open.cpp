@@ -29,7 +29,9 @@ Sound LockerOpen(Random& random) {
   return Mono(Room(random, Mix(parts), 0.4, 0.16));
 }
 
-const RecipeRegistration kLockerOpen({.name = "sfx/locker_room/locker_open", .lufs = -22, .make = LockerOpen});
+const RecipeRegistration kLockerOpen({.name = "sfx/locker_room/locker_open",
+                                      .lufs = -22,
+                                      .make = LockerOpen});
 
 }  // namespace
 }  // namespace sound_baker

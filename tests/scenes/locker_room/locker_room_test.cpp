@@ -47,12 +47,16 @@ class LockerRoomTest : public testing::StageTest {
     files.AddResource("scenes/locker_room/layout.xml", room + "</items></layout>");
     for (int n = 1; n <= 9; ++n) {
       const std::string group = "locker_" + std::to_string(n);
-      files.AddResource("scenes/locker_room/" + group + ".xml",
-                        "<layout><items><item name=\"" + group + "_inside\" x=\"300\" y=\"200\"/></items></layout>");
+      files.AddResource(
+          "scenes/locker_room/" + group + ".xml",
+          "<layout><items><item name=\"" + group + "_inside\" x=\"300\" y=\"200\"/></items></layout>");
       WritePicture("scenes/locker_room/" + group + "/" + group + "_inside", 40, 40);
     }
     for (const char* sound : {"locker_open", "darts_1", "darts_2", "darts_3", "darts_fall"})
       WriteSound(std::string("sfx/locker_room/") + sound);
+    for (const char* picture :
+         {"interface/usefulitem/usefulitem_dialog", "interface/usefulitem/locker_room_keys"})
+      WritePicture(picture, 100, 100);
     RegisterScene("locker_room", &scenes::locker_room::Make);
     map("locker_room");
   }
@@ -75,7 +79,8 @@ TEST_F(LockerRoomTest, ThreeDartsLandOneByOneAndTheBoardFallsASecondAfterTheThir
   EXPECT_TRUE(tessel::GetVisible("darts"));
   EXPECT_FALSE(tessel::GetVisible("darts_on_floor"));
   PlaySeconds(0.4);
-  for (const char* gone : {"darts", "dart_1", "dart_2", "dart_3"}) EXPECT_FALSE(tessel::GetVisible(gone)) << gone;
+  for (const char* gone : {"darts", "dart_1", "dart_2", "dart_3"})
+    EXPECT_FALSE(tessel::GetVisible(gone)) << gone;
   EXPECT_TRUE(tessel::GetVisible("darts_on_floor"));
   // It never comes back within the visit.
   Click("darts");
