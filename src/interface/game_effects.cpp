@@ -12,6 +12,7 @@
 #include "tessel/base/globals.h"
 #include "tessel/base/screen_metrics.h"
 #include "tessel/display/effect_attach.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
@@ -74,6 +75,9 @@ std::string InFrontOf(std::string_view preset, std::string_view item, float grow
 }  // namespace
 
 void PickItemEffect(std::string_view item, bool silent) {
+  // Found, it swells in front of everything on its way out; a touch on it meanwhile is meant for what the
+  // player sees through it (in an open close-up, a touch on a room item would close the close-up).
+  tessel::SetTouchThrough(item, true);
   SwellAndFade(item, kPickMs);
   const std::string shadow = std::string(item) + "_shadow";
   if (tessel::IsItemExists(shadow)) SwellAndFade(shadow, kPickShadowMs);
@@ -90,6 +94,7 @@ void AppearItemEffect(std::string_view item) {
 }
 
 void UnPickItemEffect(std::string_view item) {
+  tessel::SetTouchThrough(item, false);
   tessel::SetScale(item, 1, 1);
   tessel::SetPosition(item, static_cast<float>(tessel::GetProperty(item, "init_pos_x").AsNumber(0)),
                       static_cast<float>(tessel::GetProperty(item, "init_pos_y").AsNumber(0)));

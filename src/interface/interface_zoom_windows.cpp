@@ -47,7 +47,7 @@ bool Holds(const std::vector<std::string>& items, std::string_view item) {
 
 void WindowManager::Init() {
   windows_.clear();
-  opened_.clear();
+  ClearOpened();
   windowClick_ = false;
   locked_ = false;
 }
@@ -182,13 +182,20 @@ std::vector<std::string> WindowManager::GetWindowItems(std::string_view name) co
 void WindowManager::Open(const Window& window) {
   if (!opened_.empty()) return;
   // A close-up is laid out for the whole room. In a view zoomed in on a touch screen part of it would lie
-  // off the screen, and over a close-up that takes every touch no pinch could bring the view back.
+  // off the screen, and over a close-up whose items take the touches no pinch could bring the view back:
+  // the view stays unzoomed while it is open.
   if (tessel::TGameWindow.gamescene()) tessel::TGameWindow.ResetZoom();
+  tessel::TGameWindow.HoldZoom(true);
   const std::string name = window.name;
   const auto onOpen = window.callbacks.onOpen;
   for (const std::string& item : window.items) tessel::EnableWindow(item, true);
   if (onOpen) onOpen();
   opened_ = name;
+}
+
+void WindowManager::ClearOpened() {
+  opened_.clear();
+  tessel::TGameWindow.HoldZoom(false);
 }
 
 void WindowManager::Close(const Window& window) {
@@ -197,14 +204,14 @@ void WindowManager::Close(const Window& window) {
   for (const std::string& item : window.items) tessel::EnableWindow(item, false);
   if (name != opened_) return;
   if (onClose) onClose();
-  opened_.clear();
+  ClearOpened();
 }
 
 bool WindowManager::OpenWindow(std::string_view item) {
   if (!opened_.empty()) {
     Window* open = Find(opened_);
     if (!open) {  // the record was replaced under the open window
-      opened_.clear();
+      ClearOpened();
       return false;
     }
     if (Holds(open->items, item)) {
@@ -242,7 +249,7 @@ void WindowManager::CloseActiveWindow() {
   if (const Window* open = Find(opened_)) {
     Close(*open);
   } else {
-    opened_.clear();
+    ClearOpened();
   }
 }
 

@@ -70,7 +70,7 @@ class WindowManager {
   bool OpenWindow(std::string_view item);
   void CloseActiveWindow();
   // Forgets the open window without hiding anything or telling the scene.
-  void ClearActiveWindow() { opened_.clear(); }
+  void ClearActiveWindow() { ClearOpened(); }
   bool OnMouseClick(std::string_view item);
   // Every release clears the press-inside mark.
   void OnMouseUp(std::string_view /*item*/) { windowClick_ = false; }
@@ -99,6 +99,8 @@ class WindowManager {
   // The open and close primitive. The scene's callbacks may change the windows, so they work on copies.
   void Open(const Window& window);
   void Close(const Window& window);
+  // No window is open any more: the view may be zoomed again.
+  void ClearOpened();
 
   std::vector<Window> windows_;  // in registration order
   std::string opened_;

@@ -19,6 +19,7 @@
 #include "tessel/base/globals.h"
 #include "tessel/base/screen_metrics.h"
 #include "tessel/display/builders.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
@@ -98,6 +99,26 @@ TEST_F(ItemEffectsTest, APickedItemSwellsAndFadesAwayItsShadowSoonerAndTheWinSou
   EXPECT_EQ(Item("chest").y, 115);
   StepSeconds(0.55);
   EXPECT_EQ(Item("chest").alpha, 1);
+}
+
+// In front of everything on its way out, a found item lets a touch through to what the player sees of the
+// room (or the open close-up) beneath it; put back, it takes touches again.
+TEST_F(ItemEffectsTest, AFoundItemOnItsWayOutLetsTouchesThroughToWhatLiesBeneath) {
+  std::vector<std::string> clicked;
+  tessel::TGameWindow.OnClick = [&] {
+    clicked.push_back(tessel::gGameWindow.OnClick);
+    return true;
+  };
+  const float x = 100 + 420, y = 50 + 320;  // inside the poster and the hover frame over it
+  Tap(x, y);
+  PickItemEffect("poster");
+  StepSeconds(0.2);
+  Tap(x, y);
+  StepSeconds(0.6);
+  UnPickItemEffect("poster");
+  StepSeconds(0.6);
+  Tap(x, y);
+  EXPECT_THAT(clicked, ::testing::ElementsAre("poster_selection", "poster_selection", "poster"));
 }
 
 struct HintCase {

@@ -13,6 +13,7 @@
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/pinch.h"
 #include "tessel/display/registry.h"
 
 namespace ui {
@@ -97,7 +98,20 @@ TEST_F(ZoomWindowsTest, APressOnTheItemOpensItsWindowOverTheShadeAndAPressOnTheS
   EXPECT_EQ(sceneClicks, (Names{"drawer_shade"})) << "the scene beneath does not get the closing press";
 }
 
-TEST_F(ZoomWindowsTest, OpeningAWindowBringsAZoomedViewBackToTheWholeRoom) {
+// Two fingers spread apart in the middle of the screen.
+void Pinch() {
+  using engine::TouchPhase;
+  auto send = [](TouchPhase phase, int id, float x) {
+    tessel::PinchListener({.phase = phase, .id = id, .point = {x, 384}, .start = {x, 384}});
+  };
+  send(TouchPhase::kBegan, 1, 400);
+  send(TouchPhase::kBegan, 2, 600);
+  send(TouchPhase::kMoved, 2, 800);
+  send(TouchPhase::kEnded, 2, 800);
+  send(TouchPhase::kEnded, 1, 400);
+}
+
+TEST_F(ZoomWindowsTest, AnOpenWindowBringsAZoomedViewBackToTheWholeRoomAndKeepsItThere) {
   AddToScene(tessel::RectItem({.name = "gamescene", .w = 1024, .h = 768}));
   tessel::TGameWindow.SetGameScene("gamescene", nullptr);
   tessel::TGameWindow.SetZoom(2, 2, 512, 384);
@@ -105,6 +119,12 @@ TEST_F(ZoomWindowsTest, OpeningAWindowBringsAZoomedViewBackToTheWholeRoom) {
   gWindowManager.OnMouseClick("drawer");  // the press, as the click dispatch hands it on
   EXPECT_EQ(Active(), "drawer");
   EXPECT_FALSE(tessel::TGameWindow.IsZoomed());
+  Pinch();
+  EXPECT_FALSE(tessel::TGameWindow.IsZoomed()) << "zoomed in over an open close-up";
+
+  gWindowManager.CloseActiveWindow();
+  Pinch();
+  EXPECT_TRUE(tessel::TGameWindow.IsZoomed());
 }
 
 TEST_F(ZoomWindowsTest, APressInsideThatNothingTakesLeavesTheWindowOpenTillTheNextPressOutside) {

@@ -67,9 +67,9 @@ TEST_F(SpoorTest, APawPrintCountsOnceAVisitAndShowsInThePanel) {
   EXPECT_THAT(reports, ElementsAre(Report{"spoor", 2}, Report{"tiger", 1}));
   EXPECT_THAT(clicks, IsEmpty());
 
-  TapItem("spoor_1");  // still fading
+  TapItem("spoor_1");  // still fading: the tap goes through it to the room
   EXPECT_EQ(gSpoor.GetCount(), 1);
-  EXPECT_THAT(clicks, ElementsAre("spoor_1", "background"));
+  EXPECT_THAT(clicks, ElementsAre("background"));
   PlaySeconds(1);
   EXPECT_FALSE(tessel::GetVisible("spoor_1"));
 

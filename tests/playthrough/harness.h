@@ -41,6 +41,8 @@ class Harness {
 
   const RunOptions& options() const { return options_; }
   bool touch() const { return options_.touch.has_value(); }
+  // The random inputs made so far (--monkey).
+  long long monkeyInputs() const { return monkey_.made; }
 
   // Start-up up to the first screen, then into the first scene by the menu's own start.
   void StartGame();
@@ -158,9 +160,10 @@ class Harness {
   } resumed_;  // where the game last quit, with --resume
   struct Monkey {
     std::string scene;
-    int pending = -1;  // the step whose player is to move first
-    int step = -1;     // the step that had its share
-    int left = 0;      // inputs left for the scene
+    int pending = -1;    // the step whose player is to move first
+    int step = -1;       // the step that had its share
+    int left = 0;        // inputs left for the scene
+    long long made = 0;  // inputs made in the whole run
     std::mt19937_64 random;
     std::deque<std::string> recent;  // its last inputs, for a failure's message
   } monkey_;

@@ -28,16 +28,20 @@ fs::path Beside(const char* program, const std::string& given, const char* name)
 int Play(const playthrough::RunOptions& options, const fs::path& resources, const fs::path& extras) {
   playthrough::Harness harness(options, resources, extras);
   harness.StartGame();
+  const auto finished = [&] {
+    if (options.monkey > 0) std::printf("the monkey made %lld inputs\n", harness.monkeyInputs());
+    return 0;
+  };
   for (;;) {
     const std::string scene = harness.Scene();
     playthrough::PlayScene(harness);
     std::printf("ok %s\n", scene.c_str());
     std::fflush(stdout);
-    if (scene == options.to) return 0;
+    if (scene == options.to) return finished();
     harness.WaitFor([] { return state::gNextScene.empty() && !tessel::GetVisible("fade_screen"); },
                     "the next scene to come in");
     // The story ends where it began, at the menu.
-    if (harness.Scene() == "menu") return 0;
+    if (harness.Scene() == "menu") return finished();
   }
 }
 

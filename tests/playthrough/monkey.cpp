@@ -53,6 +53,9 @@ void Harness::MonkeyIfDue() {
     monkey_.step = monkey_.pending = -1;
     monkey_.random.seed(options_.seed ^ std::hash<std::string>{}(scene));
   }
+  // A step further back: the scene began again (a language change reloads it), and each step may have its
+  // share once more.
+  if (step < monkey_.step) monkey_.step = -1;
   // The step's player moves first (a search checks its layout on its first move), then the monkey.
   if (step != monkey_.pending) {
     monkey_.pending = step;
@@ -65,7 +68,8 @@ void Harness::MonkeyIfDue() {
   const auto inStep = [&] {
     return !SceneLeaving() && Scene() == scene && stage::gSceneTasker.CurrentTask() == step;
   };
-  for (int i = 0; i < share && monkey_.left > 0 && inStep(); ++i, --monkey_.left) RandomInput();
+  for (int i = 0; i < share && monkey_.left > 0 && inStep(); ++i, --monkey_.left, ++monkey_.made)
+    RandomInput();
   Settle();
 }
 

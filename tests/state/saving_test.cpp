@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "state/game_players.h"
 #include "state/game_settings.h"
@@ -50,6 +55,43 @@ TEST_F(SavingTest, AFailedWriteKeepsTheOldFileAndIsReported) {
     EXPECT_FALSE(SaveOnAFullDisk(save));
     EXPECT_EQ(ReadDocument(file), before);
     EXPECT_THAT(log.lines(), Contains(HasSubstr(Document(file).string())));
+  }
+}
+
+// A player who quits by pulling the plug: a child process saves the profiles over and over, two versions in
+// turn, and is killed at a random moment. Each time the file is whole, one version or the other, and loads.
+TEST_F(SavingTest, KilledWhileSavingTheProfilesAreNeverLost) {
+  gPlayers.LoadPlayers();
+  gPlayers.CreateNew("Ann");
+  gPlayers.CreateNew("Bob");
+  ASSERT_TRUE(gPlayers.StorePlayers());
+  const std::string bob = ReadDocument("players.xml");
+  gPlayers.Rename(1, "Bo");
+  ASSERT_TRUE(gPlayers.StorePlayers());
+  const std::string bo = ReadDocument("players.xml");
+
+  std::mt19937 random(57);
+  std::uniform_int_distribution<int> moment_us(0, 4000);
+  for (int kill = 0; kill < 200; ++kill) {
+    SCOPED_TRACE(kill);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      for (int round = 0;; ++round) {
+        gPlayers.Rename(1, round % 2 ? "Bo" : "Bob");
+        gPlayers.StorePlayers();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
+    ::kill(saver, SIGKILL);
+    int status = 0;
+    ::waitpid(saver, &status, 0);
+
+    const std::string text = ReadDocument("players.xml");
+    ASSERT_TRUE(text == bo || text == bob) << text;
+    gPlayers.LoadPlayers();
+    ASSERT_EQ(gPlayers.GetNumUsers(), 2);
+    EXPECT_EQ(gPlayers.Names().front(), "Ann");
   }
 }
 

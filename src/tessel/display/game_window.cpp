@@ -125,6 +125,11 @@ bool GameWindowState::multitouchEnable(bool flag) {
   return previous;
 }
 
+void GameWindowState::HoldZoom(bool flag) {
+  zoomHeld_ = flag;
+  multitouchClear();
+}
+
 void GameWindowState::SetGameScene(std::string_view name, PositionCallback callback) {
   engine::DisplayObject* scene = gSDK::GetObject(name);
   if (!scene) return;
@@ -216,6 +221,7 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item) {
     engine::DisplayObject* object = ref.get();
     if (!object) return false;
     const ItemFields& fields = Fields(*object);
+    if (fields.touchThrough) return false;
     switch (event.phase) {
       case engine::TouchPhase::kBegan:
         if (fields.command) {
@@ -246,6 +252,10 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item) {
 
 void SetHoverMouse(std::string_view name, bool on) {
   if (engine::DisplayObject* object = gSDK::GetObject(name)) Fields(*object).hoverMouse = on;
+}
+
+void SetTouchThrough(std::string_view name, bool on) {
+  if (engine::DisplayObject* object = gSDK::GetObject(name)) Fields(*object).touchThrough = on;
 }
 
 }  // namespace tessel

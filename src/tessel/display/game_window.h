@@ -55,7 +55,10 @@ class GameWindowState {
   void multitouchClear();
   // Switches listening to pinch and pan; returns the previous setting so that a caller can restore it.
   bool multitouchEnable(bool flag);
-  bool multitouchListening() const { return multitouchListen_; }
+  bool multitouchListening() const { return multitouchListen_ && !zoomHeld_; }
+  // While held (a close-up is open, laid out for the unzoomed room) pinch and pan do nothing, whatever
+  // the listening switch says; holding ends any gesture under way.
+  void HoldZoom(bool flag);
 
   // A registered object becomes the game scene; an unknown name changes nothing.
   void SetGameScene(std::string_view name, PositionCallback callback);
@@ -88,6 +91,7 @@ class GameWindowState {
   engine::Point shift_;
   bool lockTouchListener_ = false;
   bool multitouchListen_ = true;
+  bool zoomHeld_ = false;
 };
 
 inline GameWindowState TGameWindow;
@@ -98,5 +102,8 @@ engine::TouchListener ItemTouchListener(engine::DisplayObject& item);
 
 // Sets the hover flag of a registered item; an unknown name is ignored.
 void SetHoverMouse(std::string_view name, bool on);
+// While on, the item's touches go on to what lies beneath it, as if it were not there; an unknown name is
+// ignored.
+void SetTouchThrough(std::string_view name, bool on);
 
 }  // namespace tessel

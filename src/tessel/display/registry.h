@@ -19,7 +19,8 @@ struct ItemFields : engine::Attachment {
   std::function<bool()> touchRelease;  // a touch ended on the item: called instead of the release hook
   std::function<void(float, float)> slide;
   std::function<bool()> onEnter, onMove, onLeave;
-  bool hoverMouse = false;  // takes part in the desktop hover dispatch
+  bool hoverMouse = false;    // takes part in the desktop hover dispatch
+  bool touchThrough = false;  // touches pass on to the objects beneath
   std::optional<float> init_pos_x, init_pos_y;
   std::string animation;                    // the animation-registry key of a sprite's atlas
   engine::ObjectRef<engine::Group> button;  // on a button's images: the button

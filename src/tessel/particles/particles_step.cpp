@@ -100,7 +100,7 @@ inline void MoveOne(ParticlePool& pool, std::size_t i, const TypeMotion& t, floa
 
   q.x = x, q.y = y, q.xSpeed = xSpeed, q.ySpeed = ySpeed;
   q.alfa = alfa, q.scale = scale, q.rotation = rotation;
-  const double killTime = fadedOut | scaledOut | outside ? now : q.killTime;
+  const double killTime = (fadedOut | scaledOut | outside) ? now : q.killTime;
   q.killTime = killTime;
   if (killTime <= now) [[unlikely]]
     died.push_back(static_cast<std::int32_t>(i));
