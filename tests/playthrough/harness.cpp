@@ -358,6 +358,24 @@ void Harness::PressAndSlide(std::string_view item, engine::Point by) {
   Frame();
 }
 
+void Harness::HoldAndSteer(const std::function<std::optional<engine::Point>()>& steer) {
+  std::optional<engine::Point> at = steer();
+  if (!at) return;
+  if (!touch()) {
+    Move(*at);
+    Frame();
+  }
+  Press(*at);
+  Frame();
+  for (std::optional<engine::Point> next = steer(); next; next = steer()) {
+    at = next;
+    Move(*at);
+    Frame();
+  }
+  Release(*at);
+  Frame();
+}
+
 void Harness::UseItem(std::string_view item, std::string_view target) {
   const auto slotOf = [&]() -> int {
     for (int slot = 1; slot <= 6; ++slot) {

@@ -76,6 +76,9 @@ class Harness {
   // The item pressed and, held down, moved by `by` (content pixels) a step a frame, then let go: what a
   // player does to slide something that follows the pointer while pressed.
   void PressAndSlide(std::string_view item, engine::Point by);
+  // The pointer pressed where `steer` first says and, held down, moved each frame to where it says next
+  // (content pixels), then let go where it says nothing more: a player holding a button down and steering.
+  void HoldAndSteer(const std::function<std::optional<engine::Point>()>& steer);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
   void OpenCloseUp(std::string_view window);
