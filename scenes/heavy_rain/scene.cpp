@@ -33,6 +33,8 @@ namespace gEffects = tessel::gEffects;
 
 constexpr const char* kName = "heavy_rain";
 constexpr const char* kLetterText = "letter_text";
+// The words printed on the clipping, drawn in each language: an item of their own over the page.
+constexpr const char* kHeadline = "newspaper_headline";
 
 // The groups in play order, which is also their stacking order.
 enum Group { kInsideCar, kNewspaper, kLetter, kOutsideCar, kCircusAb, kGroups };
@@ -74,6 +76,11 @@ class HeavyRain final : public stage::Scene {
     // Each wiper turns about its spindle at the foot of the windscreen.
     tessel::SetReference("screen_wiper", -80, 180);
     tessel::SetReference("screen_wiper_2", 190, 220);
+    // The printed words grow about the page's middle, as the page does, and so stay on it.
+    const engine::Bounds page = tessel::GetBounds("newspaper_background");
+    const engine::Bounds words = tessel::GetBounds(kHeadline);
+    tessel::SetReference(kHeadline, (page.xMin + page.xMax - words.xMin - words.xMax) / 2,
+                         (page.yMin + page.yMax - words.yMin - words.yMax) / 2);
 
     common::StartFilm(*this, kName, Shots(),
                       {{kTime.inside_car, "heavy_rain_1"},
@@ -117,6 +124,7 @@ class HeavyRain final : public stage::Scene {
     for (const std::string& emitter : rain_) tessel::gSDK::EnableGFX(emitter, false);
     tessel::PlaySound("sfx/heavy_rain/car_slow");
     gEffects::Zoom("newspaper_background", kTime.newspaper, 0.8f, 0.8f);
+    gEffects::Zoom(kHeadline, kTime.newspaper, 0.8f, 0.8f);
   }
 
   void Letter() {

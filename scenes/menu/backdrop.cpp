@@ -29,11 +29,6 @@ namespace {
 
 constexpr double kPi = 3.14159265;
 
-std::string LanguageCode() {
-  const auto column = static_cast<std::size_t>(tessel::gSDK::CurrentLanguage - 1);
-  return column < tessel::gSDK::Languages.size() ? tessel::gSDK::Languages[column] : std::string("en");
-}
-
 std::string MoreGamesLink() {
   const tessel::Value& link = ui::game_common::platform().Get("moregamesLink");
   return link.IsString() ? link.AsString() : std::string();
@@ -56,7 +51,7 @@ void Flash(const std::string& item, double delay) {
 }  // namespace
 
 std::unique_ptr<engine::DisplayObject> Backdrop::Title() {
-  const std::string folder = "scenes/menu/main/title/" + LanguageCode() + "/";
+  const std::string folder = "scenes/menu/main/title/" + tessel::gSDK::LanguageCode() + "/";
   const auto word = [&folder](int n, float y) {
     const std::string name = "title_word_" + std::to_string(n);
     return tessel::GameItem({.name = name, .graphics = folder + name, .x = 257, .y = y});
@@ -67,7 +62,7 @@ std::unique_ptr<engine::DisplayObject> Backdrop::Title() {
 
 std::unique_ptr<engine::DisplayObject> Backdrop::MoreGamesBadge() {
   return tessel::GameItem({.name = "moregames",
-                           .animation = "interface/moregames/" + LanguageCode() + "_more_games",
+                           .animation = "interface/moregames/" + tessel::gSDK::LanguageCode() + "_more_games",
                            .x = std::max(tessel::getScreen.shift.x, 0.f),
                            .y = tessel::getScreen.shift.y,
                            .command = [] {

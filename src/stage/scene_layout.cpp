@@ -9,9 +9,11 @@
 #include "interface/game_common.h"
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/strings.h"
 #include "tessel/base/text_files.h"
 #include "tessel/base/xml.h"
 #include "tessel/display/builders.h"
+#include "tessel/display/images.h"
 
 namespace stage {
 namespace {
@@ -49,6 +51,13 @@ class GroupShift {
 
 const engine::Color kWhite{1, 1, 1, 1};
 
+// A picture drawn in several languages has a copy in a folder named by each language's code; the first
+// language's copy also lies beside them and serves every language that has none.
+std::string PictureOf(std::string_view name) {
+  std::string localised = tessel::gGraphicsPath + tessel::gSDK::LanguageCode() + "/" + std::string(name);
+  return tessel::gSDK::HasImage(localised) ? localised : tessel::gGraphicsPath + std::string(name);
+}
+
 std::unique_ptr<engine::DisplayObject> BuildByName(const std::string& name, float x, float y, float alpha) {
   using tessel::kMax;
   const engine::Point shift = gGroupShift;
@@ -70,14 +79,14 @@ std::unique_ptr<engine::DisplayObject> BuildByName(const std::string& name, floa
   }
   if (const std::size_t alias = name.find("_alias"); alias != std::string::npos) {
     return tessel::GameItem({.name = name,
-                             .graphics = tessel::gGraphicsPath + name.substr(0, alias),
+                             .graphics = PictureOf(std::string_view(name).substr(0, alias)),
                              .alpha = opacity,
                              .color = kWhite,
                              .x = x,
                              .y = y});
   }
   return tessel::GameItem({.name = name,
-                           .graphics = tessel::gGraphicsPath + name,
+                           .graphics = PictureOf(name),
                            .alpha = opacity,
                            .color = kWhite,
                            .x = x + shift.x,

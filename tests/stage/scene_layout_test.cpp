@@ -11,6 +11,7 @@
 #include "state/scene_flags.h"
 #include "support/stage_fixture.h"
 #include "tessel/base/globals.h"
+#include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
@@ -76,6 +77,29 @@ TEST_F(SceneLayoutTest, TheMainLayoutBuildsEachItemByItsName) {
   EXPECT_EQ(Item("ghost").alpha, 1.f);
 
   EXPECT_EQ(tessel::gGraphicsPath, "scenes/hall/");
+}
+
+// A picture drawn per language: the copy in the folder of the player's language where there is one, else
+// the first language's beside it, for the item and its aliases alike.
+TEST_F(SceneLayoutTest, AnItemShowsThePictureOfThePlayersLanguage) {
+  WritePicture("scenes/hall/main/ru/clock", 30, 10);
+  const auto build = [this](int language) {
+    window_.reset();
+    tessel::gSDK::Languages = {"en", "ru"};
+    tessel::gSDK::CurrentLanguage = language;
+    Build([] { AddSceneItems(tessel::gScriptPath + "layout.xml"); });
+    tessel::gSDK::Languages.clear();
+    tessel::gSDK::CurrentLanguage = 1;
+  };
+
+  build(2);
+  EXPECT_EQ(Size("clock").x, 30);
+  EXPECT_EQ(Size("clock_alias_1").x, 30);
+  EXPECT_EQ(Size("ghost").x, 6);
+
+  build(1);
+  EXPECT_EQ(Size("clock").x, 20);
+  EXPECT_EQ(Size("clock_alias_1").x, 20);
 }
 
 TEST_F(SceneLayoutTest, ACloseUpGroupIsShiftedOnTouchBuildsOnlyButNeverItsAliasesOrItsBackdrop) {

@@ -75,6 +75,11 @@ void SetLanguage() {
   }
 }
 
+std::string LanguageCode() {
+  const auto column = static_cast<std::size_t>(CurrentLanguage - 1);
+  return column < Languages.size() ? Languages[column] : std::string("en");
+}
+
 bool IsStringExists(std::string_view key) {
   return StringTable.contains(key);
 }

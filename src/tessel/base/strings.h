@@ -44,6 +44,8 @@ inline int CurrentLanguage = 1;
 void ReadStrings(std::string_view file);
 // Languages = the "__language__" row; CurrentLanguage = the first column whose code is Localization, else 1.
 void SetLanguage();
+// The code of the current language column; "en" when the table has none.
+std::string LanguageCode();
 // Whether the table has a row for the key, whatever its columns hold.
 bool IsStringExists(std::string_view key);
 

@@ -57,6 +57,14 @@ std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view
   return image;
 }
 
+bool HasImage(std::string_view path) {
+  const std::string asset = GetGraphicsAsset(path);
+  const std::string file = HasExtension(asset) ? asset : asset + SelectFileExtension(asset, ".png");
+  if (gSDK::GetFilePath(file, FileDirectory::kResources)) return true;
+  const std::string doubled = engine::DoubleResolutionPath(file);
+  return !doubled.empty() && gSDK::GetFilePath(doubled, FileDirectory::kResources);
+}
+
 }  // namespace gSDK
 
 namespace TGameItem {

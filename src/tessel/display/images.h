@@ -27,6 +27,8 @@ namespace gSDK {
 // prints "ODD image: " + path and is used.
 std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view folder = {},
                                          FileDirectory dir = Resources);
+// Whether LoadImage finds the picture `path` among the resources, at either resolution.
+bool HasImage(std::string_view path);
 
 }  // namespace gSDK
 
