@@ -21,6 +21,7 @@
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/scene_animaction.h"
+#include "interface/story_text.h"
 #include "modes/game_interaction.h"
 #include "scenes/fountain/fades.h"
 #include "scenes/fountain/vision_game.h"
@@ -50,6 +51,9 @@ using ui::gInventory;
 
 constexpr std::string_view kName = "fountain";
 constexpr double kViewFade = 0.5, kTrailFade = 0.8, kMarkFade = 0.5;
+// The panel's x between the third inventory slot and the pause button, and the size of the face that fits
+// the vision game's rules there.
+constexpr float kRulesLeft = 654, kRulesRight = 904, kRulesSize = 14;
 
 // The trails are drawn in white light; each tool tints them in its own.
 constexpr engine::Color TrailTint(std::string_view tool) {
@@ -216,6 +220,8 @@ class Fountain final : public stage::Scene {
     const std::vector<std::string> animals(kAnimals.begin(), kAnimals.end());
     vision.Deal(tessel::table::shuffle(animals), Expert());
     ui::gHint.Show(true);
+    // The rules keep to the panel right of the three tools' slots, so that the tools stay in view.
+    ui::SetStoryTextSpan(kRulesLeft, kRulesRight, kRulesSize);
     ui::gHint.Set([this] { Skip(); }, true, "minigame_fountain", [this] { return !vision.enabled(); });
     SetToolable(true);
   }
@@ -223,6 +229,7 @@ class Fountain final : public stage::Scene {
   void EndVisionGame() {
     vision.End();
     ui::gHint.Show(false);
+    ui::RestoreStoryTextSpan();
     gCursor.SetDefault();
     tessel::DelayedExec(1.5, [this] { ClearBlaze(); });
     tessel::DelayedExec(1, [this] { Waterfall(); });
