@@ -51,9 +51,6 @@ using ui::gInventory;
 
 constexpr std::string_view kName = "fountain";
 constexpr double kViewFade = 0.5, kTrailFade = 0.8, kMarkFade = 0.5;
-// The panel's x between the third inventory slot and the pause button, and the size of the face that fits
-// the vision game's rules there.
-constexpr float kRulesLeft = 654, kRulesRight = 904, kRulesSize = 14;
 
 // The trails are drawn in white light; each tool tints them in its own.
 constexpr engine::Color TrailTint(std::string_view tool) {
@@ -221,7 +218,7 @@ class Fountain final : public stage::Scene {
     vision.Deal(tessel::table::shuffle(animals), Expert());
     ui::gHint.Show(true);
     // The rules keep to the panel right of the three tools' slots, so that the tools stay in view.
-    ui::SetStoryTextSpan(kRulesLeft, kRulesRight, kRulesSize);
+    ui::SetStoryTextBesideTools();
     ui::gHint.Set([this] { Skip(); }, true, "minigame_fountain", [this] { return !vision.enabled(); });
     SetToolable(true);
   }

@@ -43,6 +43,11 @@ void SetStoryTextSpan(float left, float right, float size) {
   tessel::SetTextBox(kStoryText, (left + right) / 2, kStoryTextY, right - left, size);
 }
 
+void SetStoryTextBesideTools() {
+  constexpr float kLeft = 654, kRight = 904, kSize = 14;
+  SetStoryTextSpan(kLeft, kRight, kSize);
+}
+
 void RestoreStoryTextSpan() {
   tessel::SetTextBox(kStoryText, kStoryTextX, kStoryTextY, kStoryTextWidth, kStoryTextSize);
 }

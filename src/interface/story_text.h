@@ -29,6 +29,8 @@ inline constexpr float kStoryTextX = 660, kStoryTextY = 57, kStoryTextWidth = 49
 // Narrows the story text to the panel's x from `left` to `right` in a smaller face, for a scene whose rules
 // must leave the inventory's first slots in view; RestoreStoryTextSpan gives it its whole box again.
 void SetStoryTextSpan(float left, float right, float size);
+// The span for a game whose tools lie in the inventory's first three slots: the panel right of them.
+void SetStoryTextBesideTools();
 void RestoreStoryTextSpan();
 
 // The task label: the string of "task_" + the current task's name, empty for a task without one. Scenes
