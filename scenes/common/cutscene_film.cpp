@@ -19,13 +19,13 @@ std::unique_ptr<engine::DisplayObject> CreateShotGroups(std::span<const char* co
   return stage::EndSceneItems();
 }
 
-void StartFilm(stage::Scene& scene, const std::string& name, std::vector<stage::CutsceneShot> shots,
+void StartFilm(stage::Scene& scene, const std::string& music, std::vector<stage::CutsceneShot> shots,
                std::vector<stage::CutsceneCaption> captions) {
   stage::gCutscene.Setup(std::move(shots), std::move(captions));
   stage::gSceneTasker.Init();
   stage::gSceneTasker.AddTasks(stage::gCutscene.CreateTaskList(scene));
   stage::gSceneTasker.Setup();
-  stage::PlaySceneMusic(name);
+  stage::PlaySceneMusic(music);
 }
 
 }  // namespace scenes::common

@@ -18,8 +18,9 @@ namespace scenes::common {
 std::unique_ptr<engine::DisplayObject> CreateShotGroups(std::span<const char* const> groups,
                                                         std::span<std::vector<std::string>> items);
 
-// Hands the shots and captions to the film, queues its tasks, starts the first shot and the music.
-void StartFilm(stage::Scene& scene, const std::string& name, std::vector<stage::CutsceneShot> shots,
+// Hands the shots and captions to the film, queues its tasks, starts the first shot and the music of that
+// key.
+void StartFilm(stage::Scene& scene, const std::string& music, std::vector<stage::CutsceneShot> shots,
                std::vector<stage::CutsceneCaption> captions);
 
 }  // namespace scenes::common

@@ -15,6 +15,7 @@
 #include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
+#include "interface/story_text.h"
 #include "scenes/flock_of_balloons/flock.h"
 #include "stage/scene_complete.h"
 #include "stage/scene_layout.h"
@@ -156,11 +157,14 @@ class FlockOfBalloons final : public stage::Scene {
 
   void StartMinigame() {
     ui::gHint.Show(true);
+    // The rules leave the blower's slot in view.
+    ui::SetStoryTextBesideTools();
     ui::gHint.Set([this] { Hint(); }, true, "minigame_flock_of_balloons", [this] { return showceil; });
     gInventory.SetItemToolable(kBlower, true);
   }
 
   void EndMinigame() {
+    ui::RestoreStoryTextSpan();
     gCursor.SetDefault();
     Ceil();
     ui::gHint.Show(false);

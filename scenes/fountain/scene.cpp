@@ -21,6 +21,7 @@
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/scene_animaction.h"
+#include "interface/story_text.h"
 #include "modes/game_interaction.h"
 #include "scenes/fountain/fades.h"
 #include "scenes/fountain/vision_game.h"
@@ -216,6 +217,8 @@ class Fountain final : public stage::Scene {
     const std::vector<std::string> animals(kAnimals.begin(), kAnimals.end());
     vision.Deal(tessel::table::shuffle(animals), Expert());
     ui::gHint.Show(true);
+    // The rules keep to the panel right of the three tools' slots, so that the tools stay in view.
+    ui::SetStoryTextBesideTools();
     ui::gHint.Set([this] { Skip(); }, true, "minigame_fountain", [this] { return !vision.enabled(); });
     SetToolable(true);
   }
@@ -223,6 +226,7 @@ class Fountain final : public stage::Scene {
   void EndVisionGame() {
     vision.End();
     ui::gHint.Show(false);
+    ui::RestoreStoryTextSpan();
     gCursor.SetDefault();
     tessel::DelayedExec(1.5, [this] { ClearBlaze(); });
     tessel::DelayedExec(1, [this] { Waterfall(); });

@@ -259,6 +259,7 @@ class FountainAb final : public stage::Scene {
 
   void OnFloorLaid() {
     water_gfx = tessel::gSDK::StrikeGFX("fountain_2", {.window = "proxy_interface", .x = 270, .y = 710});
+    tessel::PlaySound("sfx/fountain_ab/jet");
     ui::gWindowManager.LockWindow(kFloor, true);
     tessel::gSDK::EnableGFX(dust_gfx, true);
   }

@@ -14,6 +14,7 @@
 #include "interface/interface_prompting.h"
 #include "interface/interface_usefulitem.h"
 #include "interface/interface_wordlist.h"
+#include "interface/story_text.h"
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/screen_metrics.h"
@@ -144,12 +145,12 @@ Object Strip(const std::string& panelFolder) {
   // The pause button's ring covers the right end of the story text's 512 pixels.
   auto storyText = tessel::Text({.name = "story_text",
                                  .font = {.face = messageFont,
-                                          .size = 19,
+                                          .size = kStoryTextSize,
                                           .color = abandoned ? LightTextColor : WordListColor,
                                           .offset = game_common::FontOffset("serifItalic")},
-                                 .x = 660,
-                                 .y = 57,
-                                 .w = 496,
+                                 .x = kStoryTextX,
+                                 .y = kStoryTextY,
+                                 .w = kStoryTextWidth,
                                  .h = gGameInterface.inventoryheight - 8});
   return tessel::Window(
       {.name = "ingame_menu",

@@ -97,6 +97,10 @@ void OutroScene(std::function<void()> onDone) {
   tessel::AudioFade(kOutroVolumeSeconds, -1);
 }
 
+bool SceneLeaving() {
+  return leaving;
+}
+
 void GoToScene(std::string_view name) {
   state::SaveGlobals();
   OutroScene([scene = std::string(name)] { state::gNextScene = scene; });

@@ -23,6 +23,9 @@ void IntroScene();
 // an outro while one is under way (or after one, until the next intro) is ignored, its onDone never runs.
 void OutroScene(std::function<void()> onDone);
 
+// From the outro's start until the next intro: the scene is on its way out.
+bool SceneLeaving();
+
 // Saves the global settings and runs the outro; once the screen is covered the main loop switches to the
 // scene. The current scene's tasks and animations run on under the fade until then.
 void GoToScene(std::string_view name);

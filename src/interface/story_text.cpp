@@ -39,6 +39,19 @@ void HideStoryText() {
   tessel::HideItem(kStoryText);
 }
 
+void SetStoryTextSpan(float left, float right, float size) {
+  tessel::SetTextBox(kStoryText, (left + right) / 2, kStoryTextY, right - left, size);
+}
+
+void SetStoryTextBesideTools() {
+  constexpr float kLeft = 654, kRight = 904, kSize = 14;
+  SetStoryTextSpan(kLeft, kRight, kSize);
+}
+
+void RestoreStoryTextSpan() {
+  tessel::SetTextBox(kStoryText, kStoryTextX, kStoryTextY, kStoryTextWidth, kStoryTextSize);
+}
+
 void SetTaskLabel(std::string_view taskName) {
   constexpr std::string_view kTaskLabel = "task_description";
   if (!tessel::IsItemExists(kTaskLabel)) return;

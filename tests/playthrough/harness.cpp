@@ -185,7 +185,9 @@ std::string Harness::Task() const {
 }
 
 bool Harness::SceneLeaving() const {
-  return !state::gNextScene.empty();
+  // The hubs switch to their chapter by themselves once their outro has covered them, without asking the
+  // main loop: a scene is on its way out from its outro's start.
+  return !state::gNextScene.empty() || ui::SceneLeaving();
 }
 
 bool Harness::Exists(std::string_view item) const {

@@ -58,7 +58,7 @@ class Harness {
   std::string Scene() const;
   // The current step's name; "" before the first and after the last.
   std::string Task() const;
-  // True from the moment the scene has asked for the next one.
+  // True from the moment the scene has begun to leave: its outro has started, or it has asked for the next.
   bool SceneLeaving() const;
   bool Exists(std::string_view item) const;
   // Whether the item can be clicked now.

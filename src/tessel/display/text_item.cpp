@@ -83,6 +83,19 @@ void SetLabel(std::string_view name, std::string_view label) {
   text->y = Resnap(text->y, text->height());
 }
 
+void SetTextBox(std::string_view name, float x, float y, float width, float size) {
+  engine::Text* text = FindText(name);
+  if (!text) {
+    engine::Log("SetTextBox: Unknown window name '{}'", name);
+    return;
+  }
+  text->SetFont(text->fontFile(), size);
+  text->SetWrap(width, text->align());
+  if (auto* fields = FieldsAs<TextFields>(*text)) fields->w = width;
+  text->x = Resnap(x, text->width());
+  text->y = Resnap(y, text->height());
+}
+
 void SetAlignment(std::string_view name, int flags) {
   engine::Text* text = FindText(name);
   if (!text) {

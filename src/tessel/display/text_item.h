@@ -39,6 +39,10 @@ std::unique_ptr<engine::DisplayObject> Text(const TextDesc& desc);
 // Shows the raw text (not looked up) and snaps the item again for its new size.
 void SetLabel(std::string_view name, std::string_view text);
 
+// Moves a text to the centre (x, y), breaks its lines at `width` keeping its alignment, and sets its font's
+// size; snaps it again.
+void SetTextBox(std::string_view name, float x, float y, float width, float size);
+
 // Sets a text item's horizontal alignment from the flags.
 void SetAlignment(std::string_view name, int flags);
 
