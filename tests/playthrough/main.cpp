@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,17 @@ fs::path Beside(const char* program, const std::string& given, const char* name)
   return fs::absolute(fs::path(program)).parent_path() / name;
 }
 
+// The resident set now and its peak so far, from the kernel's account of this process.
+void ReportMemory(const std::string& scene) {
+  std::ifstream status("/proc/self/status");
+  long now = -1, peak = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) now = std::stol(line.substr(6));
+    if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
+  }
+  std::printf("memory after %s: %ld MB, peak %ld MB\n", scene.c_str(), now / 1024, peak / 1024);
+}
+
 int Play(const playthrough::RunOptions& options, const fs::path& resources, const fs::path& extras) {
   playthrough::Harness harness(options, resources, extras);
   harness.StartGame();
@@ -36,6 +48,7 @@ int Play(const playthrough::RunOptions& options, const fs::path& resources, cons
     const std::string scene = harness.Scene();
     playthrough::PlayScene(harness);
     std::printf("ok %s\n", scene.c_str());
+    if (options.memory) ReportMemory(scene);
     std::fflush(stdout);
     if (scene == options.to) return finished();
     harness.WaitFor([] { return state::gNextScene.empty() && !tessel::GetVisible("fade_screen"); },

@@ -26,6 +26,7 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
   app.add_option("--stuck", options.stuckSeconds, "simulated seconds without progress that count as stuck");
   app.add_flag("--resume", options.resume,
                "quit and start the game again from its saved files at every scene and in its middle");
+  app.add_flag("--memory", options.memory, "report the resident memory and its peak after each scene");
   app.add_option("--monkey", options.monkey, "random inputs in each scene before it is finished")
       ->check(CLI::NonNegativeNumber);
   std::string continuation;

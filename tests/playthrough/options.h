@@ -37,6 +37,7 @@ struct RunOptions {
   double stuckSeconds = 150;                 // simulated time without progress that counts as stuck
   int monkey = 0;                            // random inputs in each scene before it is played to its end
   bool resume = false;                       // quit and start the game again at every scene and in its middle
+  bool memory = false;                       // report the resident memory after each scene
   std::optional<Continuation> continuation;  // set in the images after the first of a resumed run
   std::vector<std::string> arguments;        // the command line, to start the next image with
 };
