@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include "tessel/display/item_ops.h"
 
 namespace playthrough {
 
@@ -95,7 +99,49 @@ class Search {
   std::vector<int> path_;
 };
 
+constexpr int kKnots = 14;
+constexpr int kRopes = 12;
+constexpr float kHookOffset = 8;  // a hook hangs this far under (first end) or over (second end) its knot
+
+KnotKind Kind(int k) {
+  return k <= kKnots / 2 ? KnotKind::kUp : KnotKind::kDown;
+}
+
+// The knot whose middle lies at the point, within a few pixels.
+std::optional<int> KnotAt(engine::Point at) {
+  for (int k = 1; k <= kKnots; ++k) {
+    const engine::Point knot = tessel::GetPosition(RopeKnotName(k));
+    if (std::hypot(knot.x - at.x, knot.y - at.y) < 2) return k;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string RopeKnotName(int k) {
+  return std::string(k <= kKnots / 2 ? "knot_up_" : "knot_down_") + std::to_string(k);
+}
+
+std::optional<RopeRing> ReadRopeRing() {
+  std::vector<KnotKind> kinds;
+  std::optional<int> empty;
+  for (int k = 1; k <= kKnots; ++k) {
+    kinds.push_back(Kind(k));
+    if (tessel::GetVisible("empty_" + RopeKnotName(k))) empty = k;
+  }
+  if (!empty) return std::nullopt;
+  std::vector<RopeRing::Rope> ropes;
+  for (int i = 1; i <= kRopes; ++i) {
+    const std::string first = "hook_alias_" + std::to_string(2 * i - 1);
+    const std::string second = "hook_alias_" + std::to_string(2 * i);
+    if (!tessel::GetVisible(first)) continue;
+    const engine::Point a = tessel::GetPosition(first), b = tessel::GetPosition(second);
+    const std::optional<int> from = KnotAt({a.x, a.y - kHookOffset}), to = KnotAt({b.x, b.y + kHookOffset});
+    if (!from || !to) return std::nullopt;
+    ropes.push_back({.first = *from, .second = *to});
+  }
+  return RopeRing(std::move(kinds), std::move(ropes), *empty);
+}
 
 std::optional<std::vector<int>> UntangleRopes(const RopeRing& ring, int maxMoves) {
   return Search(ring).Run(maxMoves);
