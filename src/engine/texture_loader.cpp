@@ -85,20 +85,31 @@ std::string AskedPath(const std::filesystem::path& file, bool& doubled) {
 
 }  // namespace
 
-int PrefetchPictures(const std::filesystem::path& folder) {
+int PrefetchPictures(const std::vector<std::filesystem::path>& folders, bool recursive) {
   struct Job {
     std::string file, asked;
     bool doubled = false;
     Pixels pixels;
   };
   std::vector<Job> jobs;
-  std::error_code error;
-  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (!it->is_regular_file(error) || !IsPicture(it->path())) continue;
-    Job job{.file = it->path().string()};
-    job.asked = AskedPath(it->path(), job.doubled);
+  const auto add = [&](const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    if (!entry.is_regular_file(error) || !IsPicture(entry.path())) return;
+    Job job{.file = entry.path().string()};
+    job.asked = AskedPath(entry.path(), job.doubled);
     jobs.push_back(std::move(job));
+  };
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code error;
+    if (recursive) {
+      for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+           !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        add(*it);
+    } else {
+      for (auto it = std::filesystem::directory_iterator(folder, error);
+           !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        add(*it);
+    }
   }
   // Where both a picture and its @2x twin lie, the loader takes the twin.
   std::ranges::sort(jobs, [](const Job& a, const Job& b) {

@@ -108,7 +108,7 @@ void map(std::string_view requested) {
   // The scene's music and pictures are decoded on every core first; its set-up then only hands them on.
   if (const auto track = SceneMusicTrack(name)) tessel::PrefetchMusic(*track);
   if (const auto folder = engine::FilePath("scenes/" + name, engine::Directory::kResources))
-    engine::PrefetchPictures(*folder);
+    engine::PrefetchPictures({*folder});
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
   engine::DropPrefetched();
