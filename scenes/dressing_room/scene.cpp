@@ -36,6 +36,7 @@
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/effect_attach.h"
+#include "tessel/display/item_ops.h"
 #include "tessel/motion/effects.h"
 #include "tessel/motion/item_helpers.h"
 
@@ -118,9 +119,10 @@ class DressingRoom final : public stage::Scene {
     ui::gWindowManager.UndetectWindow(kWindow, true);
 
     if (second_visit_) {
+      // What the first visit took away is gone, its shadow with it.
       for (std::string_view part : kParts)
-        if (part != "mask") tessel::HideItem(part);
-      tessel::HideItem("mask_4");
+        if (part != "mask") HideWithShadow(part);
+      HideWithShadow("mask_4");
     } else {
       tessel::HideItem(kCostume);
     }
@@ -224,6 +226,12 @@ class DressingRoom final : public stage::Scene {
     modes::gQuest.Setup();
     ui::gHint.Set([] { HintFigure(); });
     ui::gWindowManager.UndetectWindow(kWindow, false);
+  }
+
+  static void HideWithShadow(std::string_view item) {
+    tessel::HideItem(item);
+    if (const std::string shadow = std::string(item) + "_shadow"; tessel::IsItemExists(shadow))
+      tessel::HideItem(shadow);
   }
 
   static void HintFigure() {
