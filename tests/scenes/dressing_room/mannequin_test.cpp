@@ -32,8 +32,11 @@ TEST(MannequinTest, EachPartWaitsForWhatItGoesOverAndForNothingElse) {
     Mannequin figure;
     if (!c.needs.empty()) {
       // Every part that fits at any time is on but the prerequisite: still refused, and nothing changes.
-      for (const Case& free : kCases)
-        if (free.needs.empty() && free.part != c.needs) ASSERT_TRUE(figure.Place(free.part));
+      for (const Case& free : kCases) {
+        if (free.needs.empty() && free.part != c.needs) {
+          ASSERT_TRUE(figure.Place(free.part));
+        }
+      }
       EXPECT_FALSE(figure.CheckPart(c.part));
       EXPECT_FALSE(figure.Place(c.part));
       EXPECT_FALSE(figure.IsPlaced(c.part));
