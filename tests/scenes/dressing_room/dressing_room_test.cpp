@@ -50,6 +50,8 @@ class DressingRoomTest : public testing::StageTest {
       WritePicture("scenes/dressing_room/mannequin/" + stand, 60, 60);
     }
     files.AddResource("scenes/dressing_room/mannequin.xml", closeUp + "</items></layout>");
+    for (const char* picture : {"interface/usefulitem/usefulitem_dialog", "interface/usefulitem/mask"})
+      WritePicture(picture, 100, 100);
     state::gGameState.Set("ClownPass", clownPass);
     RegisterScene("dressing_room", &scenes::dressing_room::Make);
     map("dressing_room");
