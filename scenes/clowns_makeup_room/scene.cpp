@@ -5,6 +5,7 @@
 
 #include "stage/scene.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,7 @@
 #include "tessel/display/item_ops.h"
 #include "tessel/motion/effects.h"
 #include "tessel/motion/item_helpers.h"
+#include "tessel/motion/transition.h"
 
 namespace scenes::clowns_makeup_room {
 namespace {
@@ -207,9 +209,14 @@ class ClownsMakeupRoom final : public stage::Scene {
     return false;
   }
 
-  static void Show(const Stroke& stroke) {
+  // A region's paint fades in from the colour it had; a fade still running there gives way to the new one,
+  // so that the last colour chosen is the one that shows.
+  void Show(const Stroke& stroke) {
+    tessel::ThreadId& fade = fades[std::string(stroke.region)];
+    if (fade) tessel::gTransition.cancel(fade);
     const engine::Color from = stroke.from.empty() ? engine::Color{} : Fill(stroke.from);
     tessel::gEffects::ColorFade(stroke.region, kPaintSeconds, from, Fill(stroke.to));
+    fade = tessel::gTransition.id();
   }
 
   // The marker's tip goes to the region's point: the offset is worked out from where the marker is now.
@@ -238,6 +245,7 @@ class ClownsMakeupRoom final : public stage::Scene {
   std::vector<std::string> drawer_1, drawer_2, drawer_3, makeup;
   Makeup face;
   bool painting = false;
+  std::map<std::string, tessel::ThreadId> fades;  // the running paint fade of each region
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "state/game_achievements.h"
 #include "state/game_state.h"
 #include "support/stage_fixture.h"
+#include "tessel/base/strings.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 
@@ -111,7 +114,7 @@ class ClownsMakeupRoomTest : public testing::StageTest {
           "<item name=\"" + item + "\" x=\"" + std::to_string(px) + "\" y=\"" + std::to_string(py) + "\"/>";
       WritePicture("scenes/clowns_makeup_room/makeup/" + item, width, height);
     };
-    part("makeup_background", 150, 112, 200);
+    part("makeup_background", 150, 112, 200, 200);
     for (const Region& region : Regions())
       part(std::string(region.item), region.x - 10, region.y - 10, 20, 20);
     part("bow_tie_shadow", static_cast<int>(kTieX) + 4, static_cast<int>(kTieY) + 6, 60, 30);
@@ -123,6 +126,17 @@ class ClownsMakeupRoomTest : public testing::StageTest {
     part("cursor_brush", 536, 356, 60, 90);
     files.AddResource("scenes/clowns_makeup_room/makeup.xml", head + "</items></layout>");
 
+    // The words of the search: an item's kind is its name up to a "_" before a digit.
+    const auto word = [](const std::string& item) {
+      for (std::size_t at = item.find('_'); at != std::string::npos; at = item.find('_', at + 1))
+        if (at + 1 < item.size() && std::isdigit(static_cast<unsigned char>(item[at + 1])))
+          return item.substr(0, at);
+      return item;
+    };
+    for (const std::string& item : kRoomFindables)
+      tessel::gSDK::StringTable.insert({"item_" + word(item), {item}});
+    for (const auto& [drawer, items] : kDrawers)
+      for (const std::string& item : items) tessel::gSDK::StringTable.insert({"item_" + word(item), {item}});
     WriteSound("sfx/clowns_makeup_room/brush_stroke");
     for (const char* picture :
          {"interface/usefulitem/usefulitem_dialog", "interface/usefulitem/makeup_brush"})
@@ -158,7 +172,11 @@ class ClownsMakeupRoomTest : public testing::StageTest {
       PlaySeconds(2.5);
     }
     ASSERT_EQ(Task(), "useful_item");
-    Click("usefulitem_fade");
+    // The reward shows, then a click takes it.
+    for (int wait = 0; wait < 10 && Task() == "useful_item"; ++wait) {
+      PlaySeconds(1);
+      Click("usefulitem_fade");
+    }
     PlaySeconds(1.5);
     ASSERT_EQ(Task(), "open_mannequin_head");
     EXPECT_NE(ui::gInventory.GetItemIndex("makeup_brush"), 0);
