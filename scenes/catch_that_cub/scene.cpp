@@ -6,6 +6,7 @@
 
 #include "stage/scene.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -161,8 +162,9 @@ class CatchThatCub final : public stage::Scene {
     }
     if (!light_.available()) return;
     light_.Follow(InRoom(pointer_), tessel::gDeltaTime);
+    // On whole pixels, so that the black pieces meet without a seam.
     const engine::Point corner = light_.corner();
-    tessel::SetPosition("flashlight_group", corner.x, corner.y);
+    tessel::SetPosition("flashlight_group", std::round(corner.x), std::round(corner.y));
   }
 
   stage::TaskList CreateTaskList() {

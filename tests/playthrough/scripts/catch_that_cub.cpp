@@ -25,8 +25,10 @@ constexpr float kBeamSeen = 90;
 constexpr float kHalfLight = 128;
 // A calm hand, in room pixels a frame.
 constexpr float kHandStep = 6;
+// At each end of a row the hand waits until the light has caught up this close.
+constexpr float kCaughtUp = 48;
 // The sweep's rows and ends, in room pixels: the light's middle reaches x 72..952 and y 128 and below.
-constexpr float kRows[] = {200, 320, 440, 560, 660};
+constexpr float kRows[] = {200, 310, 420, 530, 640};
 constexpr float kLeft = 90, kRight = 940;
 
 engine::Point InRoom(engine::Point content) {
@@ -112,7 +114,7 @@ class Flashlight {
     const float gap = Distance(hand_, goal);
     if (gap <= kHandStep) {
       hand_ = goal;
-      if (target_.empty()) ++next_;
+      if (target_.empty() && Distance(LightMiddle(), goal) < kCaughtUp) ++next_;
     } else {
       hand_ = {hand_.x + (goal.x - hand_.x) * kHandStep / gap,
                hand_.y + (goal.y - hand_.y) * kHandStep / gap};

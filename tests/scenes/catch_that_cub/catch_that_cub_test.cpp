@@ -36,7 +36,7 @@ class CatchThatCubTest : public testing::StageTest {
     WritePicture("scenes/catch_that_cub/main/background", 64, 48);
     for (int n = 1; n <= 7; ++n) {
       const engine::Point at = kPlaces[n - 1];
-      for (const std::string item : {"lurking_place_" + std::to_string(n), "light_" + std::to_string(n)}) {
+      for (const std::string& item : {"lurking_place_" + std::to_string(n), "light_" + std::to_string(n)}) {
         room += "<item name=\"" + item + "\" x=\"" + std::to_string(static_cast<int>(at.x)) + "\" y=\"" +
                 std::to_string(static_cast<int>(at.y)) + "\"/>";
         WritePicture("scenes/catch_that_cub/main/" + item, 40, 40);
@@ -133,6 +133,21 @@ TEST_F(CatchThatCubTest, NothingIsFoundBeforeTheIntroIsRead) {
   ReadTheIntro();
   PlayFrames(2);
   EXPECT_TRUE(Found(1));
+}
+
+// Found everywhere, the dark lifts and every place's light comes up in full.
+TEST_F(CatchThatCubTest, AfterTheSeventhPlaceTheRoomIsLit) {
+  ReadTheIntro();
+  for (int n = 1; n <= 7; ++n) {
+    Hover(Middle(n));
+    for (int frame = 0; frame < 200 && !Found(n); ++frame) PlayFrames(1);
+    ASSERT_TRUE(Found(n)) << n;
+  }
+  PlaySeconds(3);  // the last word leaves the list and the pick window closes
+  ASSERT_EQ(Task(), "click_to_continue");
+  PlaySeconds(2);
+  EXPECT_NEAR(tessel::GetAlpha("flashlight_group"), 0, 1e-3);
+  for (int n = 1; n <= 7; ++n) EXPECT_NEAR(tessel::GetAlpha("light_" + std::to_string(n)), 1, 1e-3) << n;
 }
 
 }  // namespace
