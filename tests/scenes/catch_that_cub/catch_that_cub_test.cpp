@@ -127,7 +127,7 @@ TEST_F(CatchThatCubTest, NothingIsFoundBeforeTheIntroIsRead) {
   PlaySeconds(6);
   EXPECT_NE(tessel::GetPosition("flashlight_group").x, start.x);
   EXPECT_LT(std::hypot(LightMiddle().x - Middle(1).x, LightMiddle().y - Middle(1).y), 32);
-  EXPECT_FALSE(Found(1));
+  EXPECT_FALSE(modes::ISpyGame.available);
   EXPECT_TRUE(tessel::GetVisible("lurking_place_1"));
   // Read now, with the light already resting there, the place is found at once.
   ReadTheIntro();
