@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "display_claim.h"
 #include "engine/display_object.h"
 #include "engine/renderer.h"
 #include "engine/texture_pixels.h"
@@ -17,18 +18,31 @@ namespace {
 
 constexpr int kQuads = 2000;
 
+// The video and the texture of these benchmarks, let go when another family claims the display.
+struct BenchDisplay {
+  std::unique_ptr<engine::Video> video;
+  std::shared_ptr<engine::Texture> texture;
+};
+
+BenchDisplay& Display() {
+  static BenchDisplay display;
+  bench::ClaimDisplay("renderer", [] { display = {}; });
+  if (!display.video) {
+    display.video =
+        std::make_unique<engine::Video>(engine::VideoOptions{.width = 1024, .height = 768, .headless = true});
+    engine::Pixels pixels(8, 8);
+    for (auto& p : pixels.data) p = {255, 200, 100, 255};
+    display.texture = display.video->renderer().MakeTexture(pixels, 1);
+  }
+  return display;
+}
+
 engine::Video& SharedVideo() {
-  static engine::Video video({.width = 1024, .height = 768, .headless = true});
-  return video;
+  return *Display().video;
 }
 
 std::shared_ptr<engine::Texture> SharedTexture() {
-  static std::shared_ptr<engine::Texture> texture = [] {
-    engine::Pixels pixels(8, 8);
-    for (auto& p : pixels.data) p = {255, 200, 100, 255};
-    return SharedVideo().renderer().MakeTexture(pixels, 1);
-  }();
-  return texture;
+  return Display().texture;
 }
 
 std::vector<engine::Vertex> Quads() {

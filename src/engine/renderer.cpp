@@ -118,9 +118,26 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
     vertices = premultipliedVertices_;
   }
   SDL_SetTextureBlendMode(native, SdlBlend(blend, customBlend_));
+  if (recording_) Record(native, vertices, indices);
   SDL_RenderGeometry(native_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void Renderer::Record(SDL_Texture* native, std::span<const Vertex> vertices, std::span<const int> indices) {
+  RecordedDraw& draw = recording_->emplace_back();
+  draw.texture = native;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(native, &mode);
+  draw.blendMode = static_cast<int>(mode);
+  draw.vertices.assign(vertices.begin(), vertices.end());
+  draw.indices.assign(indices.begin(), indices.end());
+  draw.clipped = SDL_RenderIsClipEnabled(native_) == SDL_TRUE;
+  if (draw.clipped) {
+    SDL_Rect rect;
+    SDL_RenderGetClipRect(native_, &rect);
+    draw.clip = {rect.x, rect.y, rect.w, rect.h};
+  }
 }
 
 void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) {

@@ -31,6 +31,16 @@ struct Vertex {
   float u = 0, v = 0;
 };
 
+// One call into SDL as the renderer made it: what a bare SDL loop must repeat to draw the same frame.
+struct RecordedDraw {
+  SDL_Texture* texture = nullptr;
+  int blendMode = 0;  // the SDL blend mode
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  bool clipped = false;
+  PixelRect clip;
+};
+
 // A colour of 0..1 components with an extra alpha factor, as vertex bytes.
 Rgba8 VertexColor(const Color& color, float alpha);
 
@@ -65,6 +75,10 @@ class Renderer {
                  BlendMode blend = BlendMode::kNormal);
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                      BlendMode blend = BlendMode::kNormal);
+
+  // While set, every draw is also appended to `into` (null stops it): the benchmarks replay a frame's draws
+  // with bare SDL calls.
+  void SetRecording(std::vector<RecordedDraw>* into) { recording_ = into; }
 
   // Clipping in target pixels; each push intersects with the clip already in force.
   void PushClip(const Bounds& pixels);
@@ -113,11 +127,13 @@ class Renderer {
   std::shared_ptr<Texture> BlurredPicture(const Texture& texture, const SheetFrame* frame, float blur);
   void DrawBlurredObject(const DisplayObject& object, const DrawContext& context);
   void ApplyClip();
+  void Record(SDL_Texture* native, std::span<const Vertex> vertices, std::span<const int> indices);
   std::span<const Vertex> CutPlainQuadsToClip(std::span<const Vertex> vertices);
   std::span<const Vertex> WindQuadsClockwise(std::span<const Vertex> vertices);
   void PruneCaches();
 
   SDL_Renderer* native_;
+  std::vector<RecordedDraw>* recording_ = nullptr;
   std::shared_ptr<Texture> white_;
   bool software_ = false;
   bool customBlend_ = false;

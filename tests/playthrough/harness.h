@@ -43,6 +43,8 @@ class Harness {
   bool touch() const { return options_.touch.has_value(); }
   // The random inputs made so far (--monkey).
   long long monkeyInputs() const { return monkey_.made; }
+  // The game itself, for the benchmarks that time its frames where the playthrough has brought it.
+  app::Game& game() { return *game_; }
 
   // Start-up up to the first screen, then into the first scene by the menu's own start.
   void StartGame();

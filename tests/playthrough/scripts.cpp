@@ -31,7 +31,7 @@ std::vector<std::string> ScriptedScenes() {
   return scenes;
 }
 
-void PlayScene(Harness& harness) {
+void PlayScene(Harness& harness, const std::function<bool()>& until) {
   const SceneScript* script = FindScript(harness.Scene());
   if (!script) harness.Fail("the scene has no script in tests/playthrough/scripts/");
   const std::string scene = harness.Scene();
@@ -40,6 +40,7 @@ void PlayScene(Harness& harness) {
     harness.QuitAndResumeIfDue();
     harness.MonkeyIfDue();
     if (harness.SceneLeaving() || harness.Scene() != scene) break;
+    if (until && until()) return;
     const std::string task = harness.Task();
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();

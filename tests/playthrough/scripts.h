@@ -30,7 +30,8 @@ class ScriptRegistration {
 const SceneScript* FindScript(std::string_view scene);
 std::vector<std::string> ScriptedScenes();
 
-// Plays the scene in force until it asks for the next one; fails naming the task it cannot play.
-void PlayScene(Harness& harness);
+// Plays the scene in force until it asks for the next one, or until `until` holds; fails naming the task it
+// cannot play.
+void PlayScene(Harness& harness, const std::function<bool()>& until = {});
 
 }  // namespace playthrough

@@ -27,6 +27,8 @@ std::string Place(int p) {
 }
 
 // Which key hangs on which hook, read from where the keys are drawn; nothing while one is on its way.
+// A key in flight can pass exactly over another hook's place, so two keys on one hook mean that one of
+// them is moving.
 std::optional<KeyHooks> ReadHooks() {
   KeyHooks hooks;
   hooks.fill(-1);
@@ -37,6 +39,7 @@ std::optional<KeyHooks> ReadHooks() {
     for (int p = 1; p <= kHooks && !hung; ++p) {
       const engine::Point place = tessel::GetPosition(Place(p));
       if (at.x == place.x && at.y == place.y) {
+        if (hooks[p - 1] >= 0) return std::nullopt;
         hooks[p - 1] = k;
         hung = true;
       }
