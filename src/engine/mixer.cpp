@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <limits>
 #include <unordered_map>
 #include <utility>
@@ -59,6 +60,13 @@ struct Mixer::State {
   std::unordered_map<SoundId, LoadedSound> sounds;
   std::vector<Channel> channels;  // [0] unused: channels count from 1
   std::vector<int> silentEnded;   // the silent mixer's reported ends, as the device's queue
+  // The one file being decoded ahead, and its decode: the error, if any, is said when it is loaded.
+  struct Prefetched {
+    std::filesystem::path path;
+    std::string error;
+    std::future<std::optional<mixer_device::Decoded>> decoded;
+  };
+  std::unique_ptr<Prefetched> prefetched;
 
   bool Valid(int channel) const { return channel >= 1 && channel < static_cast<int>(channels.size()); }
 
@@ -179,11 +187,30 @@ SoundId Mixer::Load(const std::filesystem::path& path) {
     Log("Cannot load the sound '{}': no decoder", path.string());
     return 0;
   }
-  auto decoded = state_->device->Load(path);
+  std::optional<mixer_device::Decoded> decoded;
+  if (const auto& ahead = state_->prefetched; ahead && ahead->path == path) {
+    decoded = ahead->decoded.get();
+    if (!decoded) Log("Cannot load the sound '{}': {}", path.string(), ahead->error);
+    state_->prefetched.reset();
+  } else {
+    decoded = state_->device->Load(path);
+  }
   if (!decoded) return 0;
   const SoundId id = state_->nextSound++;
   state_->sounds.emplace(id, State::LoadedSound{std::move(decoded->chunk), decoded->lengthMs});
   return id;
+}
+
+void Mixer::Prefetch(const std::filesystem::path& path) {
+  if (!state_->device) return;
+  // The one before is waited for before it goes, so that no decode outlives what it writes to.
+  state_->prefetched.reset();
+  auto ahead = std::make_unique<State::Prefetched>();
+  ahead->path = path;
+  ahead->decoded = std::async(
+      std::launch::async,
+      [device = state_->device.get(), path, error = &ahead->error] { return device->Decode(path, *error); });
+  state_->prefetched = std::move(ahead);
 }
 
 void Mixer::Dispose(SoundId sound) {

@@ -54,6 +54,10 @@ class Mixer {
 
   // Decodes a file whole; 0 (and a log line) when it cannot.
   SoundId Load(const std::filesystem::path& path);
+  // Starts decoding a file on a worker thread, so that a Load of it soon after finds it done (a scene
+  // switch decodes its music while its pictures decode). A prefetch that nobody loads is dropped by the
+  // next one.
+  void Prefetch(const std::filesystem::path& path);
   // Stops the channels that play it and frees it. Unknown or stale handles are ignored.
   void Dispose(SoundId sound);
   bool IsLoaded(SoundId sound) const;

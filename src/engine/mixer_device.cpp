@@ -72,11 +72,18 @@ Device::~Device() {
 }
 
 std::optional<Decoded> Device::Load(const std::filesystem::path& path) {
+  std::string error;
+  std::optional<Decoded> decoded = Decode(path, error);
+  if (!decoded) Log("Cannot load the sound '{}': {}", path.string(), error);
+  return decoded;
+}
+
+std::optional<Decoded> Device::Decode(const std::filesystem::path& path, std::string& error) const {
   // The file is opened and closed here: SDL_mixer 2.6 does not close it for a file it cannot decode.
   const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
   Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file.get(), 0) : nullptr;
   if (!chunk) {
-    Log("Cannot load the sound '{}': {}", path.string(), Mix_GetError());
+    error = Mix_GetError();
     return std::nullopt;
   }
   const double frames = static_cast<double>(chunk->alen) / (outputChannels_ * bytesPerSample_);

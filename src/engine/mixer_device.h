@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct Mix_Chunk;
@@ -32,6 +33,9 @@ class Device {
   Device& operator=(const Device&) = delete;
 
   std::optional<Decoded> Load(const std::filesystem::path& path);
+  // The same without a log line, for a worker thread: the error goes to `error`. The device's format is
+  // only read, so a decode may run beside the main thread while that does not touch the device.
+  std::optional<Decoded> Decode(const std::filesystem::path& path, std::string& error) const;
 
   bool Play(int channel, Mix_Chunk* chunk, int loops);
   void Halt(int channel);

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/files.h"
 #include "engine/log.h"
+#include "engine/texture_loader.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_lifecycle.h"
+#include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "state/game_saveload.h"
 #include "state/scene_flags.h"
@@ -102,8 +105,13 @@ void map(std::string_view requested) {
   if (!tessel::gSceneName.empty()) Unload();
   // Entering again the scene just left (a reload) starts from the inventory it was entered with.
   state::EnterScene(name);
+  // The scene's music and pictures are decoded on every core first; its set-up then only hands them on.
+  if (const auto track = SceneMusicTrack(name)) tessel::PrefetchMusic(*track);
+  if (const auto folder = engine::FilePath("scenes/" + name, engine::Directory::kResources))
+    engine::PrefetchPictures({*folder});
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
+  engine::DropPrefetched();
 }
 
 void SetSceneGlobalVars(std::string_view name, bool abandoned, bool transition) {

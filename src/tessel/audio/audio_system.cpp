@@ -258,6 +258,13 @@ void PreloadMusic(std::string_view name) {
   if (!gAudioSystem.streams.contains(AudioPath(name))) gAudioSystem.LoadStream(AudioPath(name));
 }
 
+void PrefetchMusic(std::string_view name) {
+  engine::Mixer* mixer = engine::CurrentMixer();
+  const auto file =
+      engine::FilePath(AudioPath(name) + gAudioSystem.streamsFileExt, engine::Directory::kResources);
+  if (mixer && file) mixer->Prefetch(*file);
+}
+
 void ReleaseMusic() {
   gAudioSystem.ReleaseStreams();
 }

@@ -95,6 +95,8 @@ double GetSFXVolume();
 int PlayMusicContinuos(std::string_view name);
 void PreloadAudioResources(const std::vector<std::string>& names);
 void PreloadMusic(std::string_view name);
+// Starts decoding the track on a worker thread, for a PlayMusic of it soon after.
+void PrefetchMusic(std::string_view name);
 void ReleaseMusic();
 
 }  // namespace tessel
