@@ -132,8 +132,10 @@ void Harness::StartThroughMenu() {
   }
   // A run from a later scene plays on from a save made there: the new profile's game stands at it. A run
   // that has quit goes on from what the game saved.
-  if (options_.from != kFirstScene && !options_.continuation)
+  if (options_.from != kFirstScene && !options_.continuation) {
     state::gGameState.Set("SceneName", options_.from);
+    for (const std::string& flag : options_.passed) state::gGameState.Set(flag, true);
+  }
   if (tessel::GetVisible("gamemode_dialog")) {
     Wait(1);
     Shot("gamemode_dialog");
@@ -149,6 +151,7 @@ void Harness::StartAsTheMenuWould() {
   state::LoadGame();
   state::gGameState.Set("GameMode", options_.mode);
   state::gGameState.Set("GamePass", false);
+  for (const std::string& flag : options_.passed) state::gGameState.Set(flag, true);
   ui::GoToScene(options_.from);
 }
 

@@ -4,9 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include "state/game_state.h"
 
 namespace playthrough {
 
@@ -19,6 +22,10 @@ ParsedRun ParseRunOptions(const std::vector<std::string>& arguments) {
   app.add_option("--seed", options.seed, "the random seed of the game");
   app.add_option("--from", options.from, "the first scene to play");
   app.add_option("--to", options.to, "the last scene to play (inclusive)");
+  app.add_option("--passed", options.passed,
+                 "a pass flag of the game so far (ClownPass): the run starts at a later visit of its scene")
+      ->check(CLI::IsMember(
+          std::vector<std::string>(std::begin(state::kPassFlags), std::end(state::kPassFlags))));
   app.add_flag("--skip", options.skip, "skip every mini-game by its skip button");
   app.add_option("--shots", options.shots, "save a screenshot at each task and each open close-up here");
   app.add_option("--resources", options.resources, "the game's baked resources");

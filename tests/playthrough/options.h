@@ -30,6 +30,7 @@ struct RunOptions {
   std::uint64_t seed = 1;
   std::string from = "heavy_rain";           // the first scene played
   std::string to;                            // the last scene played; empty: on to the end
+  std::vector<std::string> passed;           // pass flags of the game played so far, set before the start
   bool skip = false;                         // every mini-game by its skip button
   std::string shots;                         // a folder for screenshots; empty: none
   std::string resources;                     // the game's baked resources; beside the program when empty
