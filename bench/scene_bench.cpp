@@ -32,11 +32,12 @@ struct BusyScene {
   const char* task;  // the step during which the scene is busiest
 };
 
-// The scenes with the most on the screen at once.
+// The three scenes that cost most to draw, of all the scenes at their busiest step: the lens over the
+// coin bed, the flashlight's dark over the props room, the souvenir wagon's shelves.
 constexpr BusyScene kBusiest[] = {
-    {"fountain", "fountain_minigame"},
-    {"locker_room", "find_all_items"},
-    {"flock_of_balloons", "flock_minigame"},
+    {"coins_in_fountain", "find_all_items"},
+    {"catch_that_cub", "find_all_items"},
+    {"souvenir_wagon", "find_all_items"},
 };
 
 // The scenes whose loading costs most (the largest pictures and the longest tracks), and one to come from.
