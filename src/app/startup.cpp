@@ -1,14 +1,10 @@
 #include "app/startup.h"
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/screen_metrics.h"
-#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/system.h"
-#include "engine/texture_loader.h"
 #include "gfx/preset_library.h"
 #include "interface/console_dialog.h"
 #include "interface/curtains.h"
@@ -125,13 +121,7 @@ void RunStartup(const StartupOptions& options) {
   state::gUseGroupShift = !ui::game_common::IsDesktop();
   EnterFonts();
   stage::InstallInterfaceHooks();
-  // The root window's dialogs, curtains and buttons are decoded on every core before it is built.
-  std::vector<std::filesystem::path> interface;
-  for (const char* folder : {"interface/ingame", "interface/buttons", "interface/console"})
-    if (auto path = engine::FilePath(folder, engine::Directory::kResources)) interface.push_back(*path);
-  engine::PrefetchPictures(interface, false);
   BuildRootWindow();
-  engine::DropPrefetched();
 
   // A development run shows the resource monitor in the screen's top-left corner; a press on it opens
   // the console. The press and its release are the monitor's, never the scene's beneath.

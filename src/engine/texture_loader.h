@@ -1,9 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/texture.h"
 
@@ -14,13 +12,6 @@ namespace engine {
 // Textures are shared while anything holds them: the same path gives the same texture, and one that
 // nothing holds any more is freed. A missing or undecodable file gives null and a log line naming it.
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
-
-// Decodes every picture in the folders (and, with `recursive`, their sub-folders) on all cores at once,
-// so that loading them afterwards only hands them to the renderer. A decoded picture waits under the path
-// that LoadTexture will be asked for until it is loaded or DropPrefetched lets it go. Returns how many were
-// decoded.
-int PrefetchPictures(const std::vector<std::filesystem::path>& folders, bool recursive = true);
-void DropPrefetched();
 
 // The @2x companion of a path ("a/b.png" -> "a/b@2x.png"), or "" when the path has no extension.
 std::string DoubleResolutionPath(const std::string& path);

@@ -1,12 +1,12 @@
 #include "stage/scene_switch.h"
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/files.h"
 #include "engine/log.h"
-#include "engine/texture_loader.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_lifecycle.h"
 #include "stage/scene_music.h"
@@ -105,13 +105,15 @@ void map(std::string_view requested) {
   if (!tessel::gSceneName.empty()) Unload();
   // Entering again the scene just left (a reload) starts from the inventory it was entered with.
   state::EnterScene(name);
-  // The scene's music and pictures are decoded on every core first; its set-up then only hands them on.
+  // The scene's music is decoded on a worker while its set-up loads its pictures.
   if (const auto track = SceneMusicTrack(name)) tessel::PrefetchMusic(*track);
-  if (const auto folder = engine::FilePath("scenes/" + name, engine::Directory::kResources))
-    engine::PrefetchPictures({*folder});
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
-  engine::DropPrefetched();
+#ifdef __GLIBC__
+  // Space freed since the last switch, much of it in the music decoder's own heap, stays with the
+  // allocator unless it is asked to give it back; without this a long game keeps its largest scene's worth.
+  malloc_trim(0);
+#endif
 }
 
 void SetSceneGlobalVars(std::string_view name, bool abandoned, bool transition) {
