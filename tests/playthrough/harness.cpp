@@ -381,6 +381,17 @@ void Harness::HoldAndSteer(const std::function<std::optional<engine::Point>()>& 
   Frame();
 }
 
+void Harness::Sweep(const std::function<std::optional<engine::Point>()>& steer) {
+  if (touch()) {
+    HoldAndSteer(steer);
+    return;
+  }
+  for (std::optional<engine::Point> at = steer(); at; at = steer()) {
+    Move(*at);
+    Frame();
+  }
+}
+
 void Harness::UseItem(std::string_view item, std::string_view target) {
   const auto slotOf = [&]() -> int {
     for (int slot = 1; slot <= 6; ++slot) {

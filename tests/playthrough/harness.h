@@ -81,6 +81,10 @@ class Harness {
   // The pointer pressed where `steer` first says and, held down, moved each frame to where it says next
   // (content pixels), then let go where it says nothing more: a player holding a button down and steering.
   void HoldAndSteer(const std::function<std::optional<engine::Point>()>& steer);
+  // The pointer moved each frame to where `steer` says next (content pixels) until it says nothing more,
+  // with no button down: on a desktop the mouse hovers. A touch screen has no hover, so there a finger lands
+  // where it first says, drags along and lifts at the end.
+  void Sweep(const std::function<std::optional<engine::Point>()>& steer);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
   void OpenCloseUp(std::string_view window);
