@@ -66,11 +66,13 @@ Floats Select(Masks m, Floats a, Floats b) {
 // callback places them and none turns along its motion. It steps four slots at once with the same
 // float operations as one at a time, so the results do not change; a lane without a live particle
 // writes back what it read. Gives the live count and gathers the particles whose time has come.
+// What a type does not do is left out at compile time, with the columns it would read: kFades for a
+// fade-out, kScales for a scale-out, kBounded for a bounce or death at the bounds.
+template <bool kFades, bool kScales, bool kBounded>
 int MovePlain(ParticleColumns& c, std::size_t begin, std::size_t end, const TypeMotion& t, float dt,
               float now, std::vector<std::int32_t>& died) {
   const Floats fadeIn = Splat(t.fadeIn), fadeOut = Splat(t.fadeOut);
   const Floats scaleIn = Splat(t.scaleIn), scaleOut = Splat(t.scaleOut);
-  const Masks fadesOut = MaskOf(t.fadesOut), scalesOut = MaskOf(t.scalesOut);
   const Masks bounceX = MaskOf(t.bounceX), bounceY = MaskOf(t.bounceY);
   const Masks killOutside = MaskOf(t.killOutside);
   const Floats nowV = Splat(now), zero = Splat(kAlphaFloor), one = Splat(1.f),
@@ -111,28 +113,39 @@ int MovePlain(ParticleColumns& c, std::size_t begin, std::size_t end, const Type
     Floats nxSpeed = xSpeed * t.speedFactor;
     Floats nySpeed = ySpeed * t.speedFactor + dt * Load(weights + i);
 
-    const Masks fadingOut = ~(nowV < Load(fadeOuts + i)) & fadesOut;
-    Floats nalfa = alfa + Select(fadingOut, fadeOut, fadeIn);
-    const Masks fadedOut = fadingOut & (nalfa < zero);
-    nalfa = Select(fadedOut, zero, nalfa);
+    Floats nalfa = alfa + fadeIn;
+    Masks fadedOut{};
+    if constexpr (kFades) {
+      const Masks fadingOut = ~(nowV < Load(fadeOuts + i));
+      nalfa = alfa + Select(fadingOut, fadeOut, fadeIn);
+      fadedOut = fadingOut & (nalfa < zero);
+      nalfa = Select(fadedOut, zero, nalfa);
+    }
     nalfa = Select(nalfa > one, one, nalfa);
 
-    const Masks scalingOut = ~(nowV < Load(scaleOuts + i)) & scalesOut;
-    Floats nscale = scale + Select(scalingOut, scaleOut, scaleIn);
-    const Masks scaledOut = scalingOut & (nscale < scaleFloor);
-    nscale = Select(scaledOut, scaleFloor, nscale);
+    Floats nscale = scale + scaleIn;
+    Masks scaledOut{};
+    if constexpr (kScales) {
+      const Masks scalingOut = ~(nowV < Load(scaleOuts + i));
+      nscale = scale + Select(scalingOut, scaleOut, scaleIn);
+      scaledOut = scalingOut & (nscale < scaleFloor);
+      nscale = Select(scaledOut, scaleFloor, nscale);
+    }
 
     const Floats nrotation = rotation + t.spin + dt * Load(spins + i);
 
-    // One axis at most per step, x first.
-    const Masks outX = (nx < Load(minXs + i)) | (nx > Load(maxXs + i));
-    const Masks outY = ~outX & ((ny < Load(minYs + i)) | (ny > Load(maxYs + i)));
-    const Masks bouncedX = outX & bounceX, bouncedY = outY & bounceY;
-    nxSpeed = Select(bouncedX, -t.bounciness * nxSpeed, nxSpeed);
-    nx = Select(bouncedX, lastX, nx);
-    nySpeed = Select(bouncedY, -t.bounciness * nySpeed, nySpeed);
-    ny = Select(bouncedY, lastY, ny);
-    const Masks outside = ((outX & ~bounceX) | (outY & ~bounceY)) & killOutside;
+    Masks outside{};
+    if constexpr (kBounded) {
+      // One axis at most per step, x first.
+      const Masks outX = (nx < Load(minXs + i)) | (nx > Load(maxXs + i));
+      const Masks outY = ~outX & ((ny < Load(minYs + i)) | (ny > Load(maxYs + i)));
+      const Masks bouncedX = outX & bounceX, bouncedY = outY & bounceY;
+      nxSpeed = Select(bouncedX, -t.bounciness * nxSpeed, nxSpeed);
+      nx = Select(bouncedX, lastX, nx);
+      nySpeed = Select(bouncedY, -t.bounciness * nySpeed, nySpeed);
+      ny = Select(bouncedY, lastY, ny);
+      outside = ((outX & ~bounceX) | (outY & ~bounceY)) & killOutside;
+    }
     const Floats nkillAt = Select(live & (fadedOut | scaledOut | outside), nowV, killAt);
 
     Store(xs + i, Select(live, nx, lastX));
@@ -154,6 +167,13 @@ int MovePlain(ParticleColumns& c, std::size_t begin, std::size_t end, const Type
   }
   return liveLanes[0] + liveLanes[1] + liveLanes[2] + liveLanes[3];
 }
+
+using PlainMotion = int (*)(ParticleColumns&, std::size_t, std::size_t, const TypeMotion&, float, float,
+                            std::vector<std::int32_t>&);
+constexpr PlainMotion kMovePlain[2][2][2] = {{{MovePlain<false, false, false>, MovePlain<false, false, true>},
+                                              {MovePlain<false, true, false>, MovePlain<false, true, true>}},
+                                             {{MovePlain<true, false, false>, MovePlain<true, false, true>},
+                                              {MovePlain<true, true, false>, MovePlain<true, true, true>}}};
 
 // The motion of a live particle of a type that a callback places or that turns along its motion.
 void MoveGeneral(ParticlePool& pool, std::size_t i, const TypeMotion& t, float dt, float now) {
@@ -250,7 +270,8 @@ int MoveParticles(ParticlePool& pool, const std::vector<TypeMotion>& steps, floa
     }
     const TypeMotion& t = steps[type];
     if (!t.general) [[likely]] {
-      live += MovePlain(c, begin, end, t, dt, now, died);
+      live += kMovePlain[t.fadesOut][t.scalesOut][t.bounceX || t.bounceY || t.killOutside](c, begin, end, t,
+                                                                                           dt, now, died);
     } else {
       for (std::size_t i = begin; i < end; ++i) {
         if (!c.active[i]) continue;
