@@ -33,7 +33,12 @@ void ChargeBalls(Harness& harness) {
   }
   const int ball = NextDarkBall();
   if (ball == 0) return harness.Frame();
-  harness.UseItem("charger", "glow_ball_" + std::to_string(ball));
+  // A charge leaves the charger in hand, ready for the next ball.
+  const std::string target = "glow_ball_" + std::to_string(ball);
+  if (ui::gInventory.itemUsable() == "charger")
+    harness.Click(target);
+  else
+    harness.UseItem("charger", target);
   // The glow takes a second to come up.
   harness.Wait(1.1);
 }
