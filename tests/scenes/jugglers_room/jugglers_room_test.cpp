@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "modes/game_quest.h"
@@ -19,6 +21,7 @@
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/base/strings.h"
+#include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
 
 namespace scenes::jugglers_room {
@@ -62,6 +65,12 @@ class JugglersRoomTest : public testing::StageTest {
     strings["jugglers_room_outro"] = {"Light!"};
     strings["prompt_find_charger"] = {"Find it."};
     strings["prompt_use_charger"] = {"Use it."};
+    // Every strike is recorded where it lands: the hints are told apart by their place.
+    tessel::gSDK::SetPresetLoader([this](std::string_view) -> std::optional<tessel::ParticlePreset> {
+      return tessel::ParticlePreset{.Attach = [this](std::string_view, const tessel::StrikeParams& params) {
+        strikes.push_back(params.x);
+      }};
+    });
     RegisterScene("jugglers_room", &scenes::jugglers_room::Make);
     map("jugglers_room");
     PlaySeconds(1.5);  // the intro pause; the story text is up
@@ -101,6 +110,20 @@ class JugglersRoomTest : public testing::StageTest {
   static std::string Prompt() { return tessel::GetProperty("prompting_message", "text").AsString(); }
 
   static float Darkness() { return tessel::GetAlpha("darkness"); }
+
+  // The item that the hint button marks now; every item of the room is 30 px wide, 34 px apart.
+  std::string Hinted(std::initializer_list<std::string> candidates) {
+    strikes.clear();
+    ui::gHint.Action()();
+    if (strikes.empty()) return {};
+    const float x = strikes.front() - hintShift;
+    for (const std::string& item : candidates)
+      if (std::abs(TopLeft(item).x - x) < 1) return item;
+    return "elsewhere";
+  }
+
+  std::vector<float> strikes;
+  float hintShift = 0;  // from an item's left edge to where its hint strikes
 };
 
 // In the dark every glow and the charger's blink pulse on their own, between nothing and half strength.
@@ -248,6 +271,33 @@ TEST_F(JugglersRoomTest, TheLampComesOnOnlyInOrderBulbThenSwitch) {
   EXPECT_NEAR(Darkness(), 0, 1e-4);
   EXPECT_NEAR(tessel::GetAlpha("light"), 1, 1e-4);
   EXPECT_EQ(Task(), "click_to_continue");
+}
+
+// The first hint points at the charger until it is taken, then only ever at a ball still dark; the
+// second at the bulb, the broken one in the lamp, then the switch.
+TEST_F(JugglersRoomTest, EachHintPointsAtWhatIsStillToDo) {
+  ReadTheIntro();
+  ui::gHint.Action()();
+  ASSERT_FALSE(strikes.empty());
+  hintShift = strikes.front() - TopLeft("charger").x;
+  EXPECT_EQ(Hinted({"charger"}), "charger");
+  TakeTheCharger();
+  for (int n = 1; n <= 7; ++n) CurrentScene()->OnUse("charger", Ball(n));
+  PlaySeconds(1.1);
+  for (int repeat = 0; repeat < 6; ++repeat) EXPECT_EQ(Hinted({Glow(8), Glow(1), Glow(4)}), Glow(8));
+  CurrentScene()->OnUse("charger", Ball(8));
+  PlaySeconds(1.1);
+  ASSERT_EQ(Task(), "screw_in_bulb");
+  const std::initializer_list<std::string> lamp = {"light_bulb", "bulb_broken", "switch"};
+  EXPECT_EQ(Hinted(lamp), "light_bulb");
+  ASSERT_TRUE(Click("light_bulb"));
+  PlaySeconds(1);
+  EXPECT_EQ(Hinted(lamp), "bulb_broken");
+  ui::gInventory.SetUsable("light_bulb");
+  CurrentScene()->OnUse("light_bulb", "bulb_broken");
+  PlaySeconds(0.6);
+  ASSERT_EQ(Task(), "turn_light");
+  EXPECT_EQ(Hinted(lamp), "switch");
 }
 
 }  // namespace
