@@ -76,13 +76,6 @@ class JugglersRoomTest : public testing::StageTest {
     PlaySeconds(1.5);  // the intro pause; the story text is up
   }
 
-  static std::string Task() {
-    const int index = gSceneTasker.CurrentTask();
-    const auto& list = gSceneTasker.TaskList();
-    if (index < 1 || index > static_cast<int>(list.size())) return {};
-    return list[static_cast<std::size_t>(index - 1)].name;
-  }
-
   // A click on the item through the whole dispatch, as the root window makes it.
   static bool Click(std::string_view item) {
     tessel::gGameWindow.OnClick = std::string(item);
@@ -92,7 +85,7 @@ class JugglersRoomTest : public testing::StageTest {
   void ReadTheIntro() {
     Click("background");
     PlayFrames(4);
-    ASSERT_EQ(Task(), "charge_balls");
+    ASSERT_EQ(CurrentTaskName(), "charge_balls");
   }
 
   void TakeTheCharger() {
@@ -219,11 +212,11 @@ TEST_F(JugglersRoomTest, TheDarkLiftsOnceForEachBallAndTheSpentChargerGoesBack) 
 
   for (int n : {3, 4, 6, 7}) EXPECT_TRUE(scene.OnUse("charger", Ball(n)));
   PlayFrames(2);
-  EXPECT_EQ(Task(), "charge_balls") << "seven of eight";
+  EXPECT_EQ(CurrentTaskName(), "charge_balls") << "seven of eight";
   EXPECT_TRUE(scene.OnUse("charger", Ball(8)));
   PlaySeconds(1.1);
   EXPECT_NEAR(Darkness(), 0.4f, 1e-4);
-  EXPECT_EQ(Task(), "screw_in_bulb");
+  EXPECT_EQ(CurrentTaskName(), "screw_in_bulb");
   EXPECT_EQ(ui::gInventory.GetItemIndex("charger"), 0);
   EXPECT_EQ(ui::gInventory.itemUsable(), "");
   EXPECT_TRUE(tessel::GetVisible("charger"));
@@ -242,7 +235,7 @@ TEST_F(JugglersRoomTest, TheLampComesOnOnlyInOrderBulbThenSwitch) {
   TakeTheCharger();
   for (int n = 1; n <= 8; ++n) CurrentScene()->OnUse("charger", Ball(n));
   PlaySeconds(1.1);
-  ASSERT_EQ(Task(), "screw_in_bulb");
+  ASSERT_EQ(CurrentTaskName(), "screw_in_bulb");
 
   EXPECT_FALSE(Click("switch"));
   EXPECT_FALSE(Heard("switch"));
@@ -251,7 +244,7 @@ TEST_F(JugglersRoomTest, TheLampComesOnOnlyInOrderBulbThenSwitch) {
   ASSERT_TRUE(modes::gQuest.IsItemPicked("light_bulb"));
   EXPECT_FALSE(Click("switch"));
   PlaySeconds(0.5);
-  EXPECT_EQ(Task(), "screw_in_bulb");
+  EXPECT_EQ(CurrentTaskName(), "screw_in_bulb");
   EXPECT_NEAR(Darkness(), 0.4f, 1e-4);
 
   ui::gInventory.SetUsable("light_bulb");
@@ -262,7 +255,7 @@ TEST_F(JugglersRoomTest, TheLampComesOnOnlyInOrderBulbThenSwitch) {
   EXPECT_EQ(ui::gInventory.GetItemIndex("light_bulb"), 0);
   PlaySeconds(0.6);
   EXPECT_TRUE(tessel::GetVisible("bulb"));
-  ASSERT_EQ(Task(), "turn_light");
+  ASSERT_EQ(CurrentTaskName(), "turn_light");
   EXPECT_NEAR(Darkness(), 0.4f, 1e-4);
 
   EXPECT_TRUE(Click("switch"));
@@ -270,7 +263,7 @@ TEST_F(JugglersRoomTest, TheLampComesOnOnlyInOrderBulbThenSwitch) {
   PlaySeconds(0.6);
   EXPECT_NEAR(Darkness(), 0, 1e-4);
   EXPECT_NEAR(tessel::GetAlpha("light"), 1, 1e-4);
-  EXPECT_EQ(Task(), "click_to_continue");
+  EXPECT_EQ(CurrentTaskName(), "click_to_continue");
 }
 
 // The first hint points at the charger until it is taken, then only ever at a ball still dark; the
@@ -287,7 +280,7 @@ TEST_F(JugglersRoomTest, EachHintPointsAtWhatIsStillToDo) {
   for (int repeat = 0; repeat < 6; ++repeat) EXPECT_EQ(Hinted({Glow(8), Glow(1), Glow(4)}), Glow(8));
   CurrentScene()->OnUse("charger", Ball(8));
   PlaySeconds(1.1);
-  ASSERT_EQ(Task(), "screw_in_bulb");
+  ASSERT_EQ(CurrentTaskName(), "screw_in_bulb");
   const std::initializer_list<std::string> lamp = {"light_bulb", "bulb_broken", "switch"};
   EXPECT_EQ(Hinted(lamp), "light_bulb");
   ASSERT_TRUE(Click("light_bulb"));
@@ -296,7 +289,7 @@ TEST_F(JugglersRoomTest, EachHintPointsAtWhatIsStillToDo) {
   ui::gInventory.SetUsable("light_bulb");
   CurrentScene()->OnUse("light_bulb", "bulb_broken");
   PlaySeconds(0.6);
-  ASSERT_EQ(Task(), "turn_light");
+  ASSERT_EQ(CurrentTaskName(), "turn_light");
   EXPECT_EQ(Hinted(lamp), "switch");
 }
 
