@@ -19,6 +19,7 @@
 #include "state/game_state.h"
 #include "support/stage_fixture.h"
 #include "tessel/base/globals.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 
 namespace scenes::plate_spinner {
@@ -116,8 +117,10 @@ TEST_F(PlateSpinnerTest, AStrokeClockwiseTurnsAPlateClockwiseAndTheOtherWayBack)
   EXPECT_LT(step, -0.8);
 }
 
-// The hand over a plate shows that it can be taken, holds it while pressed and lets go on any release.
-TEST_F(PlateSpinnerTest, TheCursorShowsWhatAPressDoes) {
+// The hand over a plate shows that it can be taken, holds it while pressed with the pinch zoom off, and
+// lets go on any release. A release with no plate held leaves the pinch zoom as it is: a dialog over the
+// room may have switched it off.
+TEST_F(PlateSpinnerTest, APressTakesAPlateAndAnyReleaseLetsItGo) {
   Enter();
   const std::string plate(kPlateSpecs[2].name);
   EXPECT_TRUE(CurrentScene()->OnMouseEnter(plate));
@@ -125,9 +128,16 @@ TEST_F(PlateSpinnerTest, TheCursorShowsWhatAPressDoes) {
   EXPECT_FALSE(CurrentScene()->OnMouseEnter("background"));
   EXPECT_TRUE(CurrentScene()->OnMouseClick(plate + "_shine")) << "the shine is part of the plate";
   EXPECT_EQ(ui::gCursor.Get(), ui::gCursor.type.GRAB);
+  EXPECT_FALSE(tessel::TGameWindow.multitouchListening());
   EXPECT_FALSE(CurrentScene()->OnMouseLeave(plate)) << "while held";
   LetGo();
   EXPECT_EQ(ui::gCursor.Get(), ui::gCursor.type.DEFAULT);
+  EXPECT_TRUE(tessel::TGameWindow.multitouchListening());
+
+  tessel::TGameWindow.multitouchEnable(false);
+  LetGo();
+  EXPECT_FALSE(tessel::TGameWindow.multitouchListening());
+  tessel::TGameWindow.multitouchEnable(true);
 }
 
 // All eight turning fast enough end the act only once the last one is let go; the achievement comes with
