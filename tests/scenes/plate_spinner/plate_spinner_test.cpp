@@ -117,6 +117,25 @@ TEST_F(PlateSpinnerTest, AStrokeClockwiseTurnsAPlateClockwiseAndTheOtherWayBack)
   EXPECT_LT(step, -0.8);
 }
 
+// Zoomed in, the same stroke as the player sees it round the plate turns it just as much: the pointer's
+// movement goes through the zoom as its position does.
+TEST_F(PlateSpinnerTest, AZoomedInRoomTurnsAsItLooks) {
+  double steps[2] = {};
+  for (int zoom = 1; zoom <= 2; ++zoom) {
+    SCOPED_TRACE(zoom);
+    Enter();
+    const PlateSpec& plate = kPlateSpecs[0];
+    const engine::Point at = tessel::GetPosition(plate.name);
+    tessel::TGameWindow.SetZoom(static_cast<float>(zoom), static_cast<float>(zoom), at.x, at.y);
+    Stir(plate, false, 3);
+    LetGo();
+    Step(plate, steps[zoom - 1]);
+    tessel::TGameWindow.SetZoom(1, 1, at.x, at.y);
+  }
+  EXPECT_LT(steps[0], -0.5);
+  EXPECT_NEAR(steps[1], steps[0], 1e-3);
+}
+
 // The hand over a plate shows that it can be taken, holds it while pressed with the pinch zoom off, and
 // lets go on any release. A release with no plate held leaves the pinch zoom as it is: a dialog over the
 // room may have switched it off.
