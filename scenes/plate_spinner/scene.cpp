@@ -46,7 +46,7 @@ bool IsExpert() {
   return state::gGameState.Mode() == state::GameMode::EXPERT;
 }
 
-// The pointer in the scene's own pixels, `back` content pixels before where it is now.
+// The pointer in the scene's own pixels; given this frame's movement (content pixels), where it was before.
 Vec ScenePointer(float backX = 0, float backY = 0) {
   const engine::Point at =
       tessel::TGameWindow.ZoomPosition(tessel::gApplication.MouseX - backX + tessel::getScreen.left,

@@ -18,7 +18,7 @@ namespace playthrough {
 namespace {
 
 // The plates and the way each one's painting runs, as the player reads it off the picture: the swallows,
-// comets, fish, waves, commas and leaves round the rims.
+// comets, fish, waves and commas round the rims.
 struct Plate {
   std::string_view name;
   bool clockwise;
