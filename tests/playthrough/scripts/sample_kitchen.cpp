@@ -9,7 +9,7 @@
 namespace playthrough {
 namespace {
 
-const ScriptRegistration kKitchen{"kitchen", [] {
+const ScriptRegistration kSampleKitchen{"sample_kitchen", [] {
                                     SceneScript script;
                                     script.tasks["put_back"] = [](Harness& harness) {
                                       harness.UseItem("teapot", "cupboard");
