@@ -17,6 +17,7 @@
 #include "stage/scene_layout.h"
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
+#include "stage/scene_windows.h"
 #include "stage/task_creator.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -103,7 +104,8 @@ class Kitchen final : public stage::Scene {
 
     modes::gObstacle.AddItems({"flowers"});
 
-    for (const char* hidden : {"oven_1_selection", "oven_2_selection", "oven_door_1_opened", "oven_door_2_opened"})
+    for (const char* hidden :
+         {"oven_1_selection", "oven_2_selection", "oven_door_1_opened", "oven_door_2_opened"})
       tessel::HideItem(hidden);
 
     stage::PlaySceneMusic(kName);

@@ -23,6 +23,7 @@
 #include "stage/scene_layout.h"
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
+#include "stage/scene_windows.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -90,8 +91,8 @@ class KitchenAb final : public stage::Scene {
     tessel::HideItem("stopper_placed");
 
     steam_gfx = tessel::gSDK::StrikeGFX("kitchen_steam", {.window = "proxy_steam", .x = 450, .y = 680});
-    tube_gfx = tessel::gSDK::StrikeGFX("tube_steam",
-                                       {.window = "proxy_steam", .x = 220, .y = 575, .rotation = 180});
+    tube_gfx =
+        tessel::gSDK::StrikeGFX("tube_steam", {.window = "proxy_steam", .x = 220, .y = 575, .rotation = 180});
     water_gfx = tessel::gSDK::StrikeGFX("kitchen_tap", {.window = "proxy_interface", .x = 873, .y = 505});
 
     tessel::PlayStream("ambients/water_drip", true);
@@ -134,19 +135,22 @@ class KitchenAb final : public stage::Scene {
     stage::TaskList list;
     tasks::Init(list);
     tasks::Story(list, "kitchen_ab_intro");
-    tasks::Add(list, {.name = "cool_burner",
-                      .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintWater(State())); }); },
-                      .isDone = [this] { return burner_off; },
-                      .onClick = [this](std::string_view item) { return Prompting(Step::kCoolBurner, item); }});
-    tasks::Add(list, {.name = "turn_water_off",
-                      .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintWater(State())); }); },
-                      .isDone = [this] { return water_off; },
-                      .onClick = [this](std::string_view item) { return Prompting(Step::kTurnWaterOff, item); }});
-    tasks::Add(list, {.name = "blank_off",
-                      .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintSteam(State())); }); },
-                      .isDone = [this] { return steam_off; },
-                      .onEnd = [this] { tessel::gSDK::EnableGFX(steam_gfx, false); },
-                      .onClick = [this](std::string_view item) { return Prompting(Step::kBlankOff, item); }});
+    tasks::Add(list,
+               {.name = "cool_burner",
+                .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintWater(State())); }); },
+                .isDone = [this] { return burner_off; },
+                .onClick = [this](std::string_view item) { return Prompting(Step::kCoolBurner, item); }});
+    tasks::Add(list,
+               {.name = "turn_water_off",
+                .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintWater(State())); }); },
+                .isDone = [this] { return water_off; },
+                .onClick = [this](std::string_view item) { return Prompting(Step::kTurnWaterOff, item); }});
+    tasks::Add(list,
+               {.name = "blank_off",
+                .onStart = [this] { ui::gHint.Set([this] { ui::HintItemEffect(HintSteam(State())); }); },
+                .isDone = [this] { return steam_off; },
+                .onEnd = [this] { tessel::gSDK::EnableGFX(steam_gfx, false); },
+                .onClick = [this](std::string_view item) { return Prompting(Step::kBlankOff, item); }});
     tasks::Story(list, "kitchen_ab_outro");
     tasks::Callback(list, [this] { OnSceneDone(); });
     return list;
@@ -224,10 +228,8 @@ class KitchenAb final : public stage::Scene {
       tessel::SetAlpha(layer.item, static_cast<float>(LayerAlpha(tessel::gTimer, layer.rate, f)));
   }
 
-  const std::vector<modes::QuestRelation> pickable = {{"kitchen_knife", "tree_root"},
-                                                      {"kettle", "water"},
-                                                      {"wrench", "pipe_2"},
-                                                      {"stopper", "pipe_1"}};
+  const std::vector<modes::QuestRelation> pickable = {
+      {"kitchen_knife", "tree_root"}, {"kettle", "water"}, {"wrench", "pipe_2"}, {"stopper", "pipe_1"}};
   bool burner_off = false;
   bool water_off = false;
   bool steam_off = false;
