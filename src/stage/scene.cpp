@@ -4,8 +4,8 @@
 
 #include "engine/log.h"
 #include "stage/scene_layout.h"
-#include "tessel/base/globals.h"
 #include "stage/scene_switch.h"
+#include "tessel/base/globals.h"
 
 namespace stage {
 namespace {
