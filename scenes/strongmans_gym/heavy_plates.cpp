@@ -20,7 +20,8 @@ void PegBoard::AddPeg(std::string name, int max, bool order) {
 }
 
 void PegBoard::SetSolve(std::string_view peg, std::vector<int> sizes) {
-  if (const std::optional<int> p = PegIndex(peg)) pegs_[static_cast<std::size_t>(*p)].solve = std::move(sizes);
+  if (const std::optional<int> p = PegIndex(peg))
+    pegs_[static_cast<std::size_t>(*p)].solve = std::move(sizes);
 }
 
 void PegBoard::Place(std::string_view peg, const std::vector<std::string>& disks) {
@@ -132,7 +133,9 @@ void HeavyPlates::Reset(bool expert) {
 bool HeavyPlates::Balanced() const {
   const std::optional<int> a = board_.PegIndex(kEnds[0]), b = board_.PegIndex(kEnds[1]);
   if (!a || !b) return true;
-  const auto count = [&](int p) { return static_cast<int>(board_.pegs()[static_cast<std::size_t>(p)].disks.size()); };
+  const auto count = [&](int p) {
+    return static_cast<int>(board_.pegs()[static_cast<std::size_t>(p)].disks.size());
+  };
   return std::abs(count(*a) - count(*b)) <= 1;
 }
 
@@ -178,10 +181,15 @@ bool HeavyPlates::CanPick(std::string_view bar) const {
   return from && board_.CheckMove(*from, *p);
 }
 
+void HeavyPlates::Arrange(std::string_view bar, const std::vector<std::string>& plates) {
+  board_.Empty(bar);
+  board_.Place(bar, plates);
+}
+
 void HeavyPlates::Skip() {
   for (std::string_view bar : kBars) board_.Empty(bar);
-  board_.Place(kEnds[0], Plates1());
-  board_.Place(kEnds[1], Plates2());
+  Arrange(kEnds[0], Plates1());
+  Arrange(kEnds[1], Plates2());
   selected_.clear();
   skip_ = true;
 }

@@ -99,6 +99,8 @@ class HeavyPlates {
   // Whether the pointer over the bar should offer to take or drop a plate there.
   bool CanPick(std::string_view bar) const;
 
+  // The bar holds exactly these plates, innermost first.
+  void Arrange(std::string_view bar, const std::vector<std::string>& plates);
   // Both ends complete at once, the stands bare.
   void Skip();
   bool CheckDone() const { return board_.CheckDone(); }

@@ -32,6 +32,7 @@
 #include "stage/task_creator.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
+#include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/game_window.h"
@@ -55,13 +56,13 @@ constexpr std::string_view kBlur = "blur";
 constexpr std::string_view kEyeglasses = "eyeglasses";
 
 const std::vector<std::string> kItems = {
-    "sports_bottle_1", "sports_bottle_2", "sports_bottle_3", "brooch",    "chess_1",        "emblem",
-    "flower",          "hookah",          "jogging_shoe",    "male_symbol", "number_11",    "number_20",
-    "number_5",        "pulley_weights",  "skittle_pin",     "towels",    "trefoil",        "trophy"};
+    "sports_bottle_1", "sports_bottle_2", "sports_bottle_3", "brooch",      "chess_1",   "emblem",
+    "flower",          "hookah",          "jogging_shoe",    "male_symbol", "number_11", "number_20",
+    "number_5",        "pulley_weights",  "skittle_pin",     "towels",      "trefoil",   "trophy"};
 const std::vector<std::string> kLockerItems = {
-    "bust",         "chess_piece",  "coin_2", "coin_3", "coin_4",     "coin_5",       "coin_6",
-    "hand_grips_1", "hand_grips_2", "orange", "mask",   "number_1",   "number_2",     "ring",
-    "sandwich",     "carabineer",   "stop_watch_1",     "trophy_3",   "watch_2",      "whistle"};
+    "bust",         "chess_piece",  "coin_2",       "coin_3",   "coin_4",   "coin_5",   "coin_6",
+    "hand_grips_1", "hand_grips_2", "orange",       "mask",     "number_1", "number_2", "ring",
+    "sandwich",     "carabineer",   "stop_watch_1", "trophy_3", "watch_2",  "whistle"};
 
 // The blurred view: where it stands at load, and how far the camera moves in and back.
 constexpr float kBlurShiftX = 256, kBlurShiftY = 192;
@@ -298,8 +299,8 @@ class StrongmansGym final : public stage::Scene {
       const std::string& bar = board.pegs()[static_cast<std::size_t>(spots[d].peg)].name;
       const engine::Point centre = tessel::GetPosition(bar);
       const float half = tessel::GetSize(bar).width / 2;
-      const float left = HeavyPlates::PlateLeft(HeavyPlates::LayoutOf(bar), centre.x - half, centre.x + half,
-                                                spots[d].k);
+      const float left =
+          HeavyPlates::PlateLeft(HeavyPlates::LayoutOf(bar), centre.x - half, centre.x + half, spots[d].k);
       tessel::SetPosition(plate, left + tessel::GetSize(plate).width / 2, centre.y);
     }
   }

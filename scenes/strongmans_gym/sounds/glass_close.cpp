@@ -15,7 +15,9 @@ Sound GlassClose(Random& random) {
   return Mono(Room(random, Mix(parts), 0.3, 0.15));
 }
 
-const RecipeRegistration kGlassClose({.name = "sfx/strongmans_gym/glass_close", .lufs = -22, .make = GlassClose});
+const RecipeRegistration kGlassClose({.name = "sfx/strongmans_gym/glass_close",
+                                      .lufs = -22,
+                                      .make = GlassClose});
 
 }  // namespace
 }  // namespace sound_baker

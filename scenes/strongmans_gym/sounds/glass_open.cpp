@@ -17,7 +17,9 @@ Sound GlassOpen(Random& random) {
   return Mono(Room(random, Mix(parts), 0.3, 0.15));
 }
 
-const RecipeRegistration kGlassOpen({.name = "sfx/strongmans_gym/glass_open", .lufs = -22, .make = GlassOpen});
+const RecipeRegistration kGlassOpen({.name = "sfx/strongmans_gym/glass_open",
+                                     .lufs = -22,
+                                     .make = GlassOpen});
 
 }  // namespace
 }  // namespace sound_baker

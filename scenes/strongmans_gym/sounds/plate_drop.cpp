@@ -21,7 +21,9 @@ Sound PlateDrop(Random& random) {
   return Mono(Room(random, Mix(parts), 0.45, 0.18));
 }
 
-const RecipeRegistration kPlateDrop({.name = "sfx/strongmans_gym/plate_drop", .lufs = -22, .make = PlateDrop});
+const RecipeRegistration kPlateDrop({.name = "sfx/strongmans_gym/plate_drop",
+                                     .lufs = -22,
+                                     .make = PlateDrop});
 
 }  // namespace
 }  // namespace sound_baker
