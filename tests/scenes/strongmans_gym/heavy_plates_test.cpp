@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "playthrough/barbell_plan.h"
 
 namespace scenes::strongmans_gym {
 namespace {
@@ -161,100 +161,22 @@ TEST(HeavyPlatesTest, PlatesStepOutwardFromTheBarsInnerEdge) {
   EXPECT_EQ(HeavyPlates::PlateLeft(HeavyPlates::LayoutOf("bar_3"), 100, 200, 5), 177);
 }
 
-// The fewest plate moves from the start to the solution, by a breadth-first search from both ends over
-// the rules themselves. Every allowed move can be undone by the move back, which the search checks as it
-// goes, so searching from the solution with the same moves is sound.
-std::optional<int> ShortestSolution(bool expert) {
-  HeavyPlates start;
-  start.Reset(expert);
-  HeavyPlates goal = start;
-  goal.Skip();
-
-  // A board by its sizes, as plates of one size are interchangeable: 3 bits a count, 3 bits a plate, the
-  // bars from the last to the first.
-  const auto key = [](const HeavyPlates& plates) {
-    const PegBoard& board = plates.board();
-    std::uint64_t k = 0;
-    for (auto peg = board.pegs().rbegin(); peg != board.pegs().rend(); ++peg) {
-      for (auto disk = peg->disks.rbegin(); disk != peg->disks.rend(); ++disk)
-        k = k << 3 | static_cast<std::uint64_t>(board.Size(*disk));
-      k = k << 3 | peg->disks.size();
-    }
-    return k;
-  };
-  // And back: the board laid out from a key, each size taking the first of its two plates still free.
-  HeavyPlates board = start;
-  const auto load = [&](std::uint64_t k) {
-    std::vector<bool> used(board.board().disks().size());
-    for (std::string_view bar : HeavyPlates::kBars) {
-      std::vector<std::string> plates;
-      for (std::uint64_t n = k & 7; n > 0; --n) {
-        k >>= 3;
-        const int size = static_cast<int>(k & 7);
-        for (std::size_t d = 0; d < used.size(); ++d) {
-          if (used[d] || board.board().disks()[d].size != size) continue;
-          used[d] = true;
-          plates.push_back(board.board().disks()[d].name);
-          break;
-        }
-      }
-      k >>= 3;
-      board.Arrange(bar, plates);
-    }
-  };
-
-  struct Side {
-    std::unordered_map<std::uint64_t, int> depth;
-    std::vector<std::uint64_t> frontier;
-  };
-  Side sides[2];
-  for (int s = 0; s < 2; ++s) {
-    const std::uint64_t k = key(s == 0 ? start : goal);
-    sides[s].depth.reserve(1 << 20);
-    sides[s].depth.emplace(k, 0);
-    sides[s].frontier.push_back(k);
-  }
-  if (key(start) == key(goal)) return 0;
-
-  int levels[2] = {0, 0};
-  while (!sides[0].frontier.empty() && !sides[1].frontier.empty()) {
-    const int s = sides[0].frontier.size() <= sides[1].frontier.size() ? 0 : 1;
-    Side& side = sides[s];
-    const Side& other = sides[1 - s];
-    std::optional<int> best;
-    std::vector<std::uint64_t> next;
-    for (const std::uint64_t at : side.frontier) {
-      load(at);
-      if (key(board) != at) {
-        ADD_FAILURE() << "a board that does not lay out again";
-        return std::nullopt;
-      }
-      for (std::string_view a : HeavyPlates::kBars) {
-        for (std::string_view b : HeavyPlates::kBars) {
-          if (board.TryMove(a, b) != HeavyPlates::Move::kDone) continue;
-          const std::uint64_t k = key(board);
-          if (side.depth.emplace(k, levels[s] + 1).second) next.push_back(k);
-          if (const auto met = other.depth.find(k); met != other.depth.end()) {
-            const int total = levels[s] + 1 + met->second;
-            if (!best || total < *best) best = total;
-          }
-          if (board.TryMove(b, a) != HeavyPlates::Move::kDone) {
-            ADD_FAILURE() << "a move that cannot be undone";
-            return std::nullopt;
-          }
-        }
-      }
-    }
-    if (best) return best;
-    side.frontier = std::move(next);
-    ++levels[s];
-  }
-  return std::nullopt;
-}
-
+// The shortest loading, by the search over the rules, replayed on the rules: every move allowed, and the
+// barbell loaded at the end.
 TEST(HeavyPlatesTest, TheShortestSolutionTakes27MovesAnd28InExpertMode) {
-  EXPECT_EQ(ShortestSolution(false), 27);
-  EXPECT_EQ(ShortestSolution(true), 28);
+  for (const auto& [expert, length] : {std::pair{false, 27u}, std::pair{true, 28u}}) {
+    HeavyPlates plates;
+    plates.Reset(expert);
+    const std::optional<std::vector<playthrough::PlateMove>> plan = playthrough::LoadBarbell(plates);
+    ASSERT_TRUE(plan.has_value()) << "expert " << expert;
+    EXPECT_EQ(plan->size(), length) << "expert " << expert;
+    for (const playthrough::PlateMove& move : *plan) {
+      ASSERT_FALSE(plates.CheckDone());
+      ASSERT_EQ(plates.TryMove(move.from, move.to), HeavyPlates::Move::kDone)
+          << move.from << " to " << move.to;
+    }
+    EXPECT_TRUE(plates.CheckDone());
+  }
 }
 
 }  // namespace
