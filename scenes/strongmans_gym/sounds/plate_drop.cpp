@@ -14,7 +14,7 @@ Sound PlateDrop(Random& random) {
                             {random.Uniform(2350, 2500), 0.08, 0.2}});
   const Signal floor = Wood(random, 95, 0.2);
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.18 * scrape});
+  parts.push_back({0, 0.08 * scrape});
   parts.push_back({0.085, 0.9 * Knock(random, iron, 4200)});
   parts.push_back({0.085, 0.35 * Coin(random, 1700, 0.25)});
   parts.push_back({0.09, 0.4 * Knock(random, floor, 900)});
