@@ -1,7 +1,8 @@
 // Big Ivo's gym: the standard players do the talks and the search in the room and the locker; this script
 // hands Ivo his glasses while his line waits for them, opens the floor close-up and loads the barbell. It
 // reads which plate lies on which bar from where the plates are drawn, plans the fewest moves by the
-// puzzle's rules and plays each move as two clicks, the bar to take from and the bar to slide onto.
+// puzzle's rules and plays each move as two clicks, the bar to take from and the bar to slide onto; over
+// the loaded barbell it checks that a solve earned "steady" and a skip did not.
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +12,15 @@
 #include <vector>
 
 #include "interface/interface_inventory.h"
+#include "interface/interface_zoom_windows.h"
 #include "playthrough/barbell_plan.h"
 #include "playthrough/harness.h"
 #include "playthrough/scripts.h"
+#include "playthrough/task_players.h"
 #include "scenes/strongmans_gym/heavy_plates.h"
+#include "state/game_achievements.h"
 #include "state/game_modes.h"
+#include "state/game_state.h"
 #include "tessel/display/item_ops.h"
 
 namespace playthrough {
@@ -86,6 +91,18 @@ void LoadPlates(Harness& harness) {
   pending = true;
 }
 
+// The story text over the loaded barbell: the achievement came with a solve and never with the skip.
+void ReadPlatesStory(Harness& harness) {
+  if (ui::gWindowManager.GetActiveWindow() == "floor") {
+    const bool skipped = state::gGameState.Get<bool>("skip_minigame");
+    if (skipped != harness.options().skip) harness.Fail("the skip was not noted");
+    if (state::gAchievements.IsComplete("steady") == skipped)
+      harness.Fail(skipped ? "a skipped barbell earned \"steady\""
+                           : "the loaded barbell did not earn \"steady\"");
+  }
+  PlayStandardTask(harness, "click_to_continue");
+}
+
 const ScriptRegistration kStrongmansGym{"strongmans_gym", [] {
                                           SceneScript script;
                                           // His line fades out after the glasses are in his hand.
@@ -99,6 +116,7 @@ const ScriptRegistration kStrongmansGym{"strongmans_gym", [] {
                                             harness.OpenCloseUp("floor");
                                           };
                                           script.tasks["arrange_plates"] = LoadPlates;
+                                          script.tasks["click_to_continue"] = ReadPlatesStory;
                                           return script;
                                         }};
 
