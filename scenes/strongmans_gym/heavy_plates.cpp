@@ -176,7 +176,6 @@ bool HeavyPlates::CanPick(std::string_view bar) const {
   const std::optional<int> p = board_.PegIndex(bar);
   if (!p) return false;
   if (selected_.empty()) return !board_.pegs()[static_cast<std::size_t>(*p)].disks.empty();
-  if (bar == selected_) return false;
   const std::optional<int> from = board_.PegIndex(selected_);
   return from && board_.CheckMove(*from, *p);
 }

@@ -119,7 +119,7 @@ TEST(HeavyPlatesTest, SelectionFollowsClicksOnBarsOnly) {
   EXPECT_EQ(spots[*plates.board().DiskIndex("plate_m_1")].k, 3);
 
   EXPECT_TRUE(plates.CanPick("bar_1"));
-  EXPECT_FALSE(plates.CanPick("bar_3")) << "the picked bar itself";
+  EXPECT_TRUE(plates.CanPick("bar_3")) << "the picked bar itself, which puts it back";
   plates.ClickItem("bar_3");
   EXPECT_TRUE(plates.selected().empty()) << "a second click puts it back";
   EXPECT_TRUE(plates.CanPick("bar_4"));
