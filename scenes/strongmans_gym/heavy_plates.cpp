@@ -75,14 +75,14 @@ std::vector<int> PegBoard::Sizes(int peg) const {
 
 namespace {
 
-struct BarSpec {
+struct BarKind {
   std::string_view name;
   int max;
   bool ordered_in_expert;
   HeavyPlates::BarLayout layout;
 };
 
-constexpr BarSpec kBarSpecs[] = {{"bar_1", 5, true, {+1, 2}},
+constexpr BarKind kBarKinds[] = {{"bar_1", 5, true, {+1, 2}},
                                  {"bar_2", 5, true, {-1, 3}},
                                  {"bar_3", 6, false, {+1, 12}},
                                  {"bar_4", 6, false, {-1, 12}}};
@@ -111,8 +111,8 @@ const std::vector<std::string>& HeavyPlates::Plates2() {
 }
 
 HeavyPlates::BarLayout HeavyPlates::LayoutOf(std::string_view bar) {
-  for (const BarSpec& spec : kBarSpecs)
-    if (spec.name == bar) return spec.layout;
+  for (const BarKind& kind : kBarKinds)
+    if (kind.name == bar) return kind.layout;
   return {};
 }
 
@@ -121,8 +121,8 @@ void HeavyPlates::Reset(bool expert) {
   for (int set = 1; set <= 2; ++set)
     for (std::size_t size = 0; size < kSizeNames.size(); ++size)
       board_.AddDisk("plate_" + kSizeNames[size] + "_" + std::to_string(set), static_cast<int>(size) + 1);
-  for (const BarSpec& spec : kBarSpecs)
-    board_.AddPeg(std::string(spec.name), spec.max, spec.ordered_in_expert && expert);
+  for (const BarKind& kind : kBarKinds)
+    board_.AddPeg(std::string(kind.name), kind.max, kind.ordered_in_expert && expert);
   for (std::string_view end : kEnds) board_.SetSolve(end, kSolution);
   board_.Place("bar_3", Plates1());
   board_.Place("bar_4", Plates2());

@@ -52,8 +52,8 @@ TEST(StrongmansGymFloorTest, TheBarsLieApartAndSpanTheirPlates) {
     const std::optional<Box> bar = BoxOf(layout, peg.name);
     ASSERT_TRUE(bar) << peg.name;
     // A full bar with its top plate picked reaches one step further out than it holds.
-    const HeavyPlates::BarLayout spec = HeavyPlates::LayoutOf(peg.name);
-    EXPECT_LE(spec.offset + HeavyPlates::kStep * peg.max + widest, bar->width) << peg.name;
+    const HeavyPlates::BarLayout shape = HeavyPlates::LayoutOf(peg.name);
+    EXPECT_LE(shape.offset + HeavyPlates::kStep * peg.max + widest, bar->width) << peg.name;
     EXPECT_GE(bar->height, tallest) << peg.name;
     for (const Box& other : bars) {
       const bool apart = bar->right() <= other.left || other.right() <= bar->left ||
