@@ -54,10 +54,11 @@ constexpr float kBookendGap = 8;
 constexpr int kBookSounds = 5;
 
 const std::vector<std::string> kItems = {
-    "apple",        "candlestick", "clock",          "cup",       "door_handle", "highlighters_1", "highlighters_2",
-    "hourglass",    "lamp",        "measuring_tape", "metronome", "pendulum",    "notepad",        "pen_1",
-    "pen_2",        "plasticine",  "purse",          "pyramid",   "radio",       "scissors",       "stickers",
-    "still_bank",   "thermometer", "trophy_1",       "trophy_3"};
+    "apple",          "candlestick",    "clock",       "cup",      "door_handle",
+    "highlighters_1", "highlighters_2", "hourglass",   "lamp",     "measuring_tape",
+    "metronome",      "pendulum",       "notepad",     "pen_1",    "pen_2",
+    "plasticine",     "purse",          "pyramid",     "radio",    "scissors",
+    "stickers",       "still_bank",     "thermometer", "trophy_1", "trophy_3"};
 
 std::string Indexed(std::string_view stem, int i) {
   return std::string(stem) + "_" + std::to_string(i);
@@ -97,8 +98,10 @@ class BosssOffice final : public stage::Scene {
     ui::gWindowManager.UndetectWindow(kBookcase, true);
 
     modes::gInteraction.Init();
-    modes::gInteraction.Add("talk_1", Ringmaster({Line("talk_boss_1", "Idle"), Line("talk_boss_2", "Solicitous")}));
-    modes::gInteraction.Add("talk_2", Ringmaster({Line("talk_boss_3", "Wonder"), Line("talk_boss_4", "Sad")}));
+    modes::gInteraction.Add("talk_1",
+                            Ringmaster({Line("talk_boss_1", "Idle"), Line("talk_boss_2", "Solicitous")}));
+    modes::gInteraction.Add("talk_2",
+                            Ringmaster({Line("talk_boss_3", "Wonder"), Line("talk_boss_4", "Sad")}));
     modes::gInteraction.Add("talk_3", Ringmaster({Line("talk_boss_5", "Solicitous")}));
     modes::gInteraction.Add("talk_4", Ringmaster({Line("talk_boss_6", "Idle")}));
     modes::gInteraction.Setup();
@@ -201,7 +204,8 @@ class BosssOffice final : public stage::Scene {
   bool ClickBook(std::string_view item) {
     if (!bookcase_.ClickBook(item)) return false;
     UpdateBooks();
-    tessel::PlaySound("sfx/" + std::string(kName) + "/book_" + std::to_string(tessel::RandomInteger(kBookSounds)));
+    tessel::PlaySound("sfx/" + std::string(kName) + "/book_" +
+                      std::to_string(tessel::RandomInteger(kBookSounds)));
     return true;
   }
 

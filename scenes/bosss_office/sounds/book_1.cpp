@@ -1,4 +1,5 @@
-// A volume of the chronicle slid out along the shelf, its cloth hissing on the wood, and set down with a dull knock.
+// A volume of the chronicle slid out along the shelf, its cloth hissing on the wood, and set down with a dull
+// knock.
 #include "sound_baker/materials.h"
 #include "sound_baker/recipe.h"
 
