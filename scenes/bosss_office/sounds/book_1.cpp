@@ -8,8 +8,8 @@ namespace {
 
 Sound Book1(Random& random) {
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.35 * Swish(random, 0.22, 1800, 3400) * Hump(0.22, 0.4)});
-  parts.push_back({0.2, 0.8 * Knock(random, Wood(random, 420, 0.09), 2600)});
+  parts.push_back({0, 0.2 * Swish(random, 0.22, 1800, 3400) * Hump(0.22, 0.4)});
+  parts.push_back({0.2, 1.5 * Knock(random, Wood(random, 420, 0.09), 2600)});
   return Mono(Room(random, Mix(parts), 0.3, 0.14));
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 Sound Book3(Random& random) {
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.35 * Swish(random, 0.3, 3000, 5200) * Hump(0.3, 0.4)});
-  parts.push_back({0.28, 0.8 * Knock(random, Wood(random, 560, 0.09), 3400)});
+  parts.push_back({0, 0.2 * Swish(random, 0.3, 3000, 5200) * Hump(0.3, 0.4)});
+  parts.push_back({0.28, 1.5 * Knock(random, Wood(random, 560, 0.09), 3400)});
   parts.push_back({0.05, 0.2 * Swish(random, 0.08, 5200, 6800) * Hump(0.08, 0.2)});
   return Mono(Room(random, Mix(parts), 0.3, 0.14));
 }

@@ -7,8 +7,8 @@ namespace {
 
 Sound Book4(Random& random) {
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.35 * Swish(random, 0.34, 1200, 2400) * Hump(0.34, 0.4)});
-  parts.push_back({0.32, 0.8 * Knock(random, Wood(random, 300, 0.09), 1700)});
+  parts.push_back({0, 0.2 * Swish(random, 0.34, 1200, 2400) * Hump(0.34, 0.4)});
+  parts.push_back({0.32, 1.5 * Knock(random, Wood(random, 300, 0.09), 1700)});
   return Mono(Room(random, Mix(parts), 0.3, 0.14));
 }
 

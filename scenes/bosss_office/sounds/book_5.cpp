@@ -7,8 +7,8 @@ namespace {
 
 Sound Book5(Random& random) {
   std::vector<At<Signal>> parts;
-  parts.push_back({0, 0.35 * Swish(random, 0.18, 2000, 3800) * Hump(0.18, 0.4)});
-  parts.push_back({0.16, 0.8 * Knock(random, Wood(random, 460, 0.09), 2800)});
+  parts.push_back({0, 0.2 * Swish(random, 0.18, 2000, 3800) * Hump(0.18, 0.4)});
+  parts.push_back({0.16, 1.5 * Knock(random, Wood(random, 460, 0.09), 2800)});
   parts.push_back({0.07, 0.3 * Knock(random, Wood(random, 640, 0.05), 3000)});
   return Mono(Room(random, Mix(parts), 0.3, 0.14));
 }
