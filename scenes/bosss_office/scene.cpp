@@ -156,7 +156,12 @@ class BosssOffice final : public stage::Scene {
                       .isDone = [] { return ui::gWindowManager.GetActiveWindow() == kBookcase; }});
     tasks::Add(list, {.name = "arrange_books",
                       .isDone = [this] { return bookcase_.CheckDone(); },
-                      .onEnd = [] { ui::gHint.Show(false); },
+                      .onEnd =
+                          [] {
+                            // The rules text goes with the button: nothing is left to hint from here on.
+                            ui::gHint.Set({});
+                            ui::gHint.Show(false);
+                          },
                       .onClick = [this](std::string_view item) { return ClickBook(item); }});
     tasks::Interaction(list, "talk_3");
     tasks::Add(list, {.name = "find_book",
