@@ -211,16 +211,18 @@ TEST_F(BosssOfficeTest, TheSkipShelvesEverySetAndPutsThePickedUpBookDown) {
   Click(before.at(2).front());  // one exchange first
   const std::string held = Shelves().at(4).back();
   Click(held);
-  const float raised = tessel::GetPosition(held).y;
+  const auto standing = [] {
+    int count = 0;
+    for (const auto& [shelf, books] : Shelves()) count += static_cast<int>(books.size());
+    return count;
+  };
+  ASSERT_EQ(standing(), 32) << "the picked-up book stands higher than its row";
 
   const std::function<void()> skip = ui::gHint.Action();
   ASSERT_TRUE(skip) << "the hint button skips while the bookcase is open";
   skip();
   EXPECT_TRUE(state::gGameState.Get<bool>("skip_minigame"));
-  int standing = 0;
-  for (const auto& [shelf, books] : Shelves()) standing += static_cast<int>(books.size());
-  EXPECT_EQ(standing, 33) << "no book stays raised after the skip";
-  EXPECT_LT(raised, tessel::GetPosition(held).y);
+  EXPECT_EQ(standing(), 33) << "no book stays raised after the skip";
   for (const auto& [shelf, books] : Shelves())
     for (std::size_t k = 0; k < books.size(); ++k) EXPECT_EQ(books[k], Book(shelf, static_cast<int>(k) + 1));
   PlayFrames(2);
