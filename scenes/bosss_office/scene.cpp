@@ -52,7 +52,6 @@ constexpr float kBookOverlap = 4;  // neighbouring books overlap by this much
 constexpr float kRaised = 16;      // how much higher the selected book stands
 constexpr float kBookendGap = 8;
 constexpr int kBookSounds = 5;
-constexpr float kTouchShift = -40;
 
 const std::vector<std::string> kItems = {
     "apple",          "candlestick",    "clock",       "cup",      "door_handle",
@@ -84,9 +83,8 @@ class BosssOffice final : public stage::Scene {
   std::unique_ptr<engine::DisplayObject> Create() override {
     stage::BeginSceneItems();
     stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    // On a touch screen both close-ups rise a little, so that their frames clear the bottom edge.
-    stage::AddSceneGroup(tessel::gScriptPath, kBookcase, bookcase_items_, {.shiftY = kTouchShift});
-    stage::AddSceneGroup(tessel::gScriptPath, kAntCircus, ant_circus_, {.shiftY = kTouchShift});
+    stage::AddSceneGroup(tessel::gScriptPath, kBookcase, bookcase_items_);
+    stage::AddSceneGroup(tessel::gScriptPath, kAntCircus, ant_circus_);
     return stage::EndSceneItems();
   }
 
