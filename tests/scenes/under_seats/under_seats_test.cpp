@@ -1,12 +1,15 @@
-// Under the stands on stand-in pictures: the mouse runs only when it is at the end that was clicked, each
-// runner is home again when its run ends, the flowers drop out of their own tins, and the rays pulse
-// within their range.
+// Under the stands, on the room's baked layout with stand-in pictures: the mouse runs only when it is at the
+// end that was clicked, each runner is home again when its run ends, each flower drops out of its own tin
+// with its shadow, and the rays pulse within their range.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,42 +28,38 @@ std::unique_ptr<stage::Scene> Make();
 namespace stage {
 namespace {
 
-constexpr const char* kSearch[] = {
-    "bank_note_1", "bank_note_2",    "beads",          "bird",         "book",         "bowknot",
-    "crescent",    "mobile_phone_1", "mobile_phone_2", "cube_1",       "elephant",     "fan_1",
-    "fan_2",       "flower_1",       "flower_2",       "flower_3",     "glove_1",      "glove_2",
-    "hand_mirror", "hanger_1",       "hanger_2",       "knitting_hat", "birthday_cap", "hat_3",
-    "keys_1",      "keys_2",         "keys_3",         "keys_4",       "lipstick",     "mask_1",
-    "necklace_1",  "notebook_1",     "oakum_1",        "oakum_2",      "oakum_3",      "camera_1",
-    "scarf",       "sunglasses_1",   "sunglasses_2",   "tin_can_1",    "tin_can_2",    "tin_can_3",
-    "tin_can_4",   "toy_bear",       "train",          "umbrella_1",   "umbrella_2",   "watch",
-    "mitten"};
-constexpr const char* kTypes[] = {
-    "bank_note",    "beads",        "bird",   "book",   "bowknot",    "crescent",    "mobile_phone",
-    "cube",         "elephant",     "fan",    "flower", "glove",      "hand_mirror", "hanger",
-    "knitting_hat", "birthday_cap", "hat",    "keys",   "lipstick",   "mask",        "necklace",
-    "notebook",     "oakum",        "camera", "scarf",  "sunglasses", "tin_can",     "toy_bear",
-    "train",        "umbrella",     "watch",  "mitten"};
+namespace fs = std::filesystem;
+
+const fs::path kLayout = fs::path(CIRCUS_TEST_RESOURCES) / "scenes" / "under_seats" / "layout.xml";
+
+// An item's word: its name up to "_" and a number.
+std::string TypeOf(const std::string& item) {
+  const auto cut = item.find_last_of('_');
+  if (cut != std::string::npos && cut + 1 < item.size() &&
+      std::all_of(item.begin() + static_cast<std::ptrdiff_t>(cut) + 1, item.end(), ::isdigit))
+    return item.substr(0, cut);
+  return item;
+}
 
 class UnderSeatsTest : public testing::StageTest {
  protected:
   void SetUp() override {
-    // Every search item is there, for the search starts once the story text is clicked away.
-    std::vector<std::string> items = {"background",    "mousehole", "mouse",
-                                      "mouse_reverse", "ball_2",    "flower_2_shadow"};
-    for (const char* item : kSearch) items.push_back(item);
-    for (int n = 1; n <= 15; ++n) items.push_back("ray_" + std::to_string(n));
-    for (const char* type : kTypes) tessel::gSDK::StringTable[std::string("item_") + type] = {type};
+    // The room's own layout on stand-in pictures: the search starts once the story text is clicked away,
+    // and it needs every one of its items and words.
+    pugi::xml_document layout;
+    ASSERT_TRUE(layout.load_file(kLayout.c_str())) << "no baked layout at " << kLayout;
+    std::ostringstream room;
+    layout.save(room, "", pugi::format_raw | pugi::format_no_declaration);
+    files.AddResource("scenes/under_seats/layout.xml", room.str());
+    for (const pugi::xpath_node& node : layout.select_nodes("//item")) {
+      const std::string item = node.node().attribute("name").value();
+      WritePicture("scenes/under_seats/main/" + item, 30, 30);
+      tessel::gSDK::StringTable["item_" + TypeOf(item)] = {item};
+    }
+    WritePicture("scenes/under_seats/main/mitten", 30, 30);
+    tessel::gSDK::StringTable["item_mitten"] = {"mitten"};
     for (const char* key : {"under_seats_intro", "under_seats_outro"})
       tessel::gSDK::StringTable[key] = {"Dust."};
-    std::string room = "<layout><items>";
-    int x = 20;
-    for (const std::string& item : items) {
-      room += "<item name=\"" + item + "\" x=\"" + std::to_string(x) + "\" y=\"300\"/>";
-      WritePicture("scenes/under_seats/main/" + item, 30, 30);
-      x += 30;
-    }
-    files.AddResource("scenes/under_seats/layout.xml", room + "</items></layout>");
     WriteSound("music/light_circus_4");
     for (const char* picture : {"interface/usefulitem/usefulitem_dialog", "interface/usefulitem/mitten"})
       WritePicture(picture, 100, 100);
@@ -118,14 +117,14 @@ TEST_F(UnderSeatsTest, EachTinDropsOnlyTheFlowerStandingInIt) {
   };
   for (const Pair& pair :
        {Pair{"tin_can_2", "flower_3", "flower_2", 7, 38}, Pair{"tin_can_1", "flower_2", "flower_3", 0, 36}}) {
-    const engine::Point flower = At(pair.flower), other = At(pair.other);
+    const std::string shadow = std::string(pair.flower) + "_shadow";
+    const engine::Point flower = At(pair.flower), other = At(pair.other), shade = At(shadow.c_str());
     modes::gGravity.Apply(pair.tin);
     EXPECT_FLOAT_EQ(At(pair.flower).x, flower.x + pair.dx) << pair.tin;
     EXPECT_FLOAT_EQ(At(pair.flower).y, flower.y + pair.dy) << pair.tin;
+    EXPECT_FLOAT_EQ(At(shadow.c_str()).y, shade.y + pair.dy) << pair.tin;
     EXPECT_FLOAT_EQ(At(pair.other).y, other.y) << pair.tin;
   }
-  // The shadow goes with its flower.
-  EXPECT_FLOAT_EQ(At("flower_2_shadow").y - At("flower_2").y, 0);
 }
 
 TEST_F(UnderSeatsTest, TheRaysPulseOutOfStepBetweenATenthAndFull) {
