@@ -6,12 +6,12 @@
 #include "stage/scene.h"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "interface/scene_animaction.h"
 #include "modes/game_gravity.h"
 #include "modes/game_i_spy.h"
 #include "stage/scene_complete.h"
@@ -94,13 +94,9 @@ class UnderSeats final : public stage::Scene {
   }
 
   void ProcessScene() override {
-    for (std::size_t k = 0; k < kRays.size(); ++k) {
-      const double rate = kRays[k].n / (4 * tessel::MC_2PI);
-      const double wave = std::sin(tessel::gTimer * rate + kRays[k].p) / 2 + 0.5;
-      const std::string ray = "ray_" + std::to_string(k + 1);
-      if (tessel::IsItemExists(ray))
-        tessel::SetAlpha(ray, static_cast<float>(kRayMin + (kRayMax - kRayMin) * wave));
-    }
+    for (std::size_t k = 0; k < kRays.size(); ++k)
+      ui::gSceneAnimaction::WavingTransparency(
+          "ray_" + std::to_string(k + 1), kRays[k].n / (4 * tessel::MC_2PI), kRayMin, kRayMax, kRays[k].p);
     stage::gSceneTasker.Process();
   }
 
