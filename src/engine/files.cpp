@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -163,6 +164,27 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text;
 }
 
+namespace {
+
+// A write that was killed between making its temporary file and the rename leaves that file behind.
+// Ones old enough that no write can still be under way are removed after the next write succeeds.
+void RemoveStaleCopies(const std::filesystem::path& folder, const std::string& name) {
+  constexpr auto kStale = std::chrono::minutes(1);
+  const std::string prefix = "." + name + ".";
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string other = entry.path().filename().string();
+    if (other.size() != prefix.size() + 6 || !other.starts_with(prefix)) continue;
+    if (!entry.is_regular_file(error)) continue;
+    const auto written = entry.last_write_time(error);
+    if (error || now - written < kStale) continue;
+    std::filesystem::remove(entry.path(), error);
+  }
+}
+
+}  // namespace
+
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view text) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const auto fail = [&](std::string_view step, int error) {
@@ -187,6 +209,8 @@ bool WriteFileSafely(const std::filesystem::path& path, std::string_view text) {
   if (::fsync(fd.get()) != 0) return fail_and_clean("syncing", errno);
   if (const int error = fd.Close()) return fail_and_clean("closing", error);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail_and_clean("replacing the old file", errno);
+
+  RemoveStaleCopies(folder, path.filename().string());
 
   // The rename lives in the folder: sync it too, or a crash may bring back the old file. The new text is
   // in place whatever happens here, so a failure is only logged.

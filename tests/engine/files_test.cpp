@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -53,6 +55,24 @@ TEST_F(Files, ASafeWriteReplacesTheFileKeepsItsModeAndLeavesNothingBehind) {
   EXPECT_EQ(info.st_mode & 07777, 0640u);
   EXPECT_EQ(FilesIn(dir_.path()), std::vector<std::string>{"players.xml"});
   EXPECT_TRUE(log_.empty());
+}
+
+// A save killed before its rename leaves its temporary copy; the next save removes copies old enough
+// that no other save can still be writing them, and nothing else.
+TEST_F(Files, ASafeWriteClearsTheCopiesThatKilledWritesLeftBehind) {
+  const fs::path file = dir_.path() / "players.xml";
+  for (const char* name :
+       {".players.xml.a1B2c3", ".players.xml.fresh1", ".globals.xml.x1y2z3", ".players.xml.toolong"}) {
+    std::ofstream(dir_.path() / name) << "half a profile";
+  }
+  for (const char* name : {".players.xml.a1B2c3", ".globals.xml.x1y2z3", ".players.xml.toolong"}) {
+    fs::last_write_time(dir_.path() / name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  }
+  ASSERT_TRUE(WriteFileSafely(file, "profiles"));
+  std::vector<std::string> left = FilesIn(dir_.path());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{".globals.xml.x1y2z3", ".players.xml.fresh1",
+                                            ".players.xml.toolong", "players.xml"}));
 }
 
 // A full disk halfway through the write, as a file-size limit makes it: the old profiles survive.

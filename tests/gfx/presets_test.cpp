@@ -293,9 +293,10 @@ TEST_F(PresetsTest, TheStarsOfAHintCircleTheTargetAndTheEmitterDeletesItself) {
       {.window = "target", .x = 300, .y = 300, .rect = tessel::EmissionRect{-90, -90, 90, 90}});
   Steps(20);
   ASSERT_GT(Particles.CountParticles(), 0);
-  for (std::size_t i = 0; i < Particles.slots().size(); ++i) {
-    if (!Particles.slots()[i].active) continue;
-    EXPECT_FLOAT_EQ(Particles.slots()[i].x, 300);  // they never travel
+  const auto stars = Particles.slots();
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (!stars[i].active) continue;
+    EXPECT_FLOAT_EQ(stars[i].x, 300);  // they never travel
     EXPECT_FLOAT_EQ(Particles.looks()[i].anchorY, (4.f + 90) / 8);
   }
   Steps(150);  // 2.5 s of emission
@@ -324,8 +325,9 @@ TEST_F(PresetsTest, LeavesBlowAgainstTheirTurnedEmitterAndAmbienceWithoutLoopFal
   const std::string popcorn = gSDK::StrikeGFX("popcorn", {.window = "target", .x = 500, .y = 600});
   Particles.Update(100000);  // worked off in 40 ms steps
   int leavesSeen = 0;
-  for (std::size_t i = 0; i < Particles.slots().size(); ++i) {
-    const auto& p = Particles.slots()[i];
+  const auto slots = Particles.slots();
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const auto& p = slots[i];
     if (!p.active || !Particles.pool().types[p.type].name.starts_with("Leaves")) continue;
     ++leavesSeen;
     EXPECT_LT(p.xSpeed, 0);                                     // leftwards, against a direction of 90

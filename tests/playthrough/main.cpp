@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "playthrough/fixture/kitchen_scene.h"
+#include "playthrough/fixture/sample_kitchen_scene.h"
 #include "playthrough/harness.h"
 #include "playthrough/options.h"
 #include "playthrough/scripts.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   const playthrough::ParsedRun parsed = playthrough::ParseRunOptions(arguments);
   if (!parsed.options) return parsed.exitStatus;
   const playthrough::RunOptions& options = *parsed.options;
-  playthrough::fixture::RegisterKitchen();
+  playthrough::fixture::RegisterSampleKitchen();
   // A resumed run started in an earlier image of this program; the steady clock is the machine's own.
   const auto start =
       options.continuation

@@ -69,9 +69,7 @@ class ParticleTest : public ::testing::Test {
     return slots;
   }
 
-  static const ParticleMotion& Slot(int number) {
-    return Particles.slots()[static_cast<std::size_t>(number - 1)];
-  }
+  static ParticleMotion Slot(int number) { return Particles.slot(static_cast<std::size_t>(number - 1)); }
 
   const std::vector<std::string>& logged() const { return logged_; }
   void ClearLog() { logged_.clear(); }

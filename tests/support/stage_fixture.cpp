@@ -120,6 +120,13 @@ engine::Point StageTest::Size(std::string_view item) {
   return {object->width(), object->height()};
 }
 
+std::string StageTest::CurrentTaskName() {
+  const int index = gSceneTasker.CurrentTask();
+  const auto& list = gSceneTasker.TaskList();
+  if (index < 1 || index > static_cast<int>(list.size())) return {};
+  return list[static_cast<std::size_t>(index - 1)].name;
+}
+
 std::vector<std::string> StageTest::ChildNames(std::string_view group) {
   std::vector<std::string> names;
   const auto* object = dynamic_cast<const engine::Group*>(tessel::gSDK::GetObject(group));

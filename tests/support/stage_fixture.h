@@ -33,6 +33,8 @@ class StageTest : public ui::testing::UiTest {
   // The top-left corner of an item in its parent's coordinates, and its unscaled size.
   static engine::Point TopLeft(std::string_view item);
   static engine::Point Size(std::string_view item);
+  // The name of the task list's running step, "" before the first and after the last.
+  static std::string CurrentTaskName();
   // Names of a group's children, back to front.
   static std::vector<std::string> ChildNames(std::string_view group);
 

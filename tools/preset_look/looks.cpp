@@ -28,7 +28,7 @@ std::vector<PresetLook> MakeLooks() {
       {.preset = "bounds_highlight",
        .world = kLight,
        .setting = "an object selected in the match search",
-       .strikes = {{.item = "violin", .fit = Fit::kGrow}},
+       .strikes = {{.item = "teapot_1", .fit = Fit::kGrow}},
        .momentsMs = {500, 1500, 3000}},
       {.preset = "darkitem_highlight",
        .world = kAbandoned,
@@ -213,7 +213,7 @@ std::vector<PresetLook> MakeLooks() {
       {.preset = "window_highlight",
        .world = kLight,
        .setting = "the glint on a quest target",
-       .strikes = {{.item = "saucepan", .fit = Fit::kInset}},
+       .strikes = {{.item = "saucepan_1", .fit = Fit::kInset}},
        .momentsMs = {7500, 8500, 9500}},
   };
 }

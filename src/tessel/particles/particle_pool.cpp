@@ -34,30 +34,86 @@ int FrameOf(const ParticleLook& look, double clockMs, int frameCount) {
   return std::clamp(frame, 1, frameCount);
 }
 
+constexpr double kRebaseAfterMs = 1 << 20;  // about 17 minutes; a float then still holds 1/8 ms
+
 }  // namespace
+
+void ParticleColumns::Resize(std::size_t count) {
+  // Room for kLanes slots read from any slot below the mark, in whole blocks.
+  const std::size_t padded = (count + 2 * kLanes - 2) / kLanes * kLanes;
+  const std::size_t before = std::min(count_, padded);
+  ForEachColumn([padded](auto& column) { column.resize(padded); });
+  count_ = count;
+  for (std::size_t i = std::min(before, count); i < padded; ++i) Clear(i);
+}
+
+void ParticleColumns::Clear(std::size_t i) {
+  ForEachColumn([i](auto& column) { column[i] = {}; });
+  scale[i] = 1;
+  emitterScale[i] = 1;
+}
+
+ParticleMotion ParticlePool::Motion(std::size_t i) const {
+  const ParticleColumns& c = columns;
+  return {.type = c.type[i],
+          .active = c.active[i] != 0,
+          .occupied = c.occupied[i] != 0,
+          .killTime = ClockTime(c.killAt[i]),
+          .fadeOutTime = ClockTime(c.fadeOutAt[i]),
+          .scaleOutTime = ClockTime(c.scaleOutAt[i]),
+          .x = c.x[i],
+          .y = c.y[i],
+          .xSpeed = c.xSpeed[i],
+          .ySpeed = c.ySpeed[i],
+          .weight = c.weight[i],
+          .rotation = c.rotation[i],
+          .rv = c.rv[i],
+          .alfa = c.alfa[i],
+          .scale = c.scale[i],
+          .emitterScale = c.emitterScale[i],
+          .minX = c.minX[i],
+          .minY = c.minY[i],
+          .maxX = c.maxX[i],
+          .maxY = c.maxY[i]};
+}
+
+void ParticlePool::Rebase() {
+  if (clockMs - epochMs < kRebaseAfterMs) return;
+  const auto shift = static_cast<float>(clockMs - epochMs);
+  for (auto* column : {&columns.killAt, &columns.fadeOutAt, &columns.scaleOutAt}) {
+    for (float& t : *column) t -= shift;
+  }
+  epochMs += shift;
+}
+
+void ParticlePool::ResetClock(double ms) {
+  clockMs = ms;
+  epochMs = ms;
+}
 
 std::int32_t ParticlePool::TakeSlot(std::uint32_t type) {
   if (freeByType_.size() <= type) freeByType_.resize(type + 1u);
   auto& dead = freeByType_[type];
-  const auto fresh = static_cast<std::int32_t>(motion.size());
+  const auto fresh = static_cast<std::int32_t>(columns.size());
   std::int32_t slot = fresh;
   std::vector<std::int32_t>* source = nullptr;
   if (!dead.empty() && dead.front() < slot) slot = dead.front(), source = &dead;
   if (!emptied_.empty() && emptied_.front() < slot) slot = emptied_.front(), source = &emptied_;
   if (source) PopMin(*source);
   if (slot == fresh) {
-    motion.emplace_back();
+    columns.Resize(columns.size() + 1);
     looks.emplace_back();
   }
   return slot;
 }
 
 void ParticlePool::Retire(std::int32_t slot) {
-  ParticleMotion& particle = motion[static_cast<std::size_t>(slot)];
-  if (!particle.active) return;
-  particle.active = false;
-  if (freeByType_.size() <= particle.type) freeByType_.resize(particle.type + 1u);
-  PushMin(freeByType_[particle.type], slot);
+  const auto i = static_cast<std::size_t>(slot);
+  if (!columns.active[i]) return;
+  columns.active[i] = 0;
+  const std::uint32_t type = columns.type[i];
+  if (freeByType_.size() <= type) freeByType_.resize(type + 1u);
+  PushMin(freeByType_[type], slot);
   ParticleLook& look = looks[static_cast<std::size_t>(slot)];
   if (look.layer < 0 || static_cast<std::size_t>(look.layer) >= layers_.size()) return;
   ParticleLayer& layer = layers_[static_cast<std::size_t>(look.layer)];
@@ -73,8 +129,9 @@ void ParticlePool::EmptyAll() {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     if (layers_[i].inUse) FreeLayer(static_cast<std::int32_t>(i), true);
   }
-  motion.clear();
+  columns.Resize(0);
   looks.clear();
+  epochMs = clockMs;
   layers_.clear();
   freeLayers_.clear();
   layerOfParent_.clear();
@@ -85,13 +142,13 @@ void ParticlePool::EmptyAll() {
 void ParticlePool::RebuildFreeSlots() {
   for (auto& heap : freeByType_) heap.clear();
   emptied_.clear();
-  for (std::size_t i = 0; i < motion.size(); ++i) {
-    const ParticleMotion& particle = motion[i];
-    if (!particle.occupied) {
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (!columns.occupied[i]) {
       emptied_.push_back(static_cast<std::int32_t>(i));
-    } else if (!particle.active) {
-      if (freeByType_.size() <= particle.type) freeByType_.resize(particle.type + 1u);
-      freeByType_[particle.type].push_back(static_cast<std::int32_t>(i));
+    } else if (!columns.active[i]) {
+      const std::uint32_t type = columns.type[i];
+      if (freeByType_.size() <= type) freeByType_.resize(type + 1u);
+      freeByType_[type].push_back(static_cast<std::int32_t>(i));
     }
   }
   // Ascending lists are already min-heaps.
@@ -206,12 +263,12 @@ void ParticlePool::Draw(std::int32_t index, engine::Renderer& renderer,
   };
   for (const std::int32_t slot : layer.order) {
     if (slot < 0) continue;
-    const ParticleMotion& particle = motion[static_cast<std::size_t>(slot)];
-    if (!particle.active) continue;
-    const ParticleLook& look = looks[static_cast<std::size_t>(slot)];
-    const float alpha = context.alpha * look.emitterAlpha * particle.alfa;
+    const auto i = static_cast<std::size_t>(slot);
+    if (!columns.active[i]) continue;
+    const ParticleLook& look = looks[i];
+    const float alpha = context.alpha * look.emitterAlpha * columns.alfa[i];
     if (alpha <= 0) continue;
-    const ParticleTypeProperties& type = types[particle.type].properties;
+    const ParticleTypeProperties& type = types[columns.type[i]].properties;
     const engine::ImageSheet* sheet = type.SpriteSheet.get();
     if (!sheet || sheet->frameCount() == 0 || !sheet->texture()) continue;
     const engine::SheetFrame& frame = sheet->frame(FrameOf(look, clockMs, sheet->frameCount()));
@@ -222,10 +279,10 @@ void ParticlePool::Draw(std::int32_t index, engine::Renderer& renderer,
       runBlend = type.blendMode;
     }
 
-    const float scale = particle.emitterScale * particle.scale;
-    const float radians = particle.rotation * 3.14159265358979f / 180.f;
+    const float scale = columns.emitterScale[i] * columns.scale[i];
+    const float radians = columns.rotation[i] * 3.14159265358979f / 180.f;
     const float cs = std::cos(radians) * scale, sn = std::sin(radians) * scale;
-    const engine::Affine m = context.toPixels * engine::Affine{cs, sn, -sn, cs, particle.x, particle.y};
+    const engine::Affine m = context.toPixels * engine::Affine{cs, sn, -sn, cs, columns.x[i], columns.y[i]};
     const float x0 = -look.anchorX * frame.width, x1 = x0 + frame.width;
     const float y0 = -look.anchorY * frame.height, y1 = y0 + frame.height;
     const engine::Point corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}),

@@ -37,17 +37,27 @@ class ParticlePool {
   ParticlePool& operator=(const ParticlePool&) = delete;
 
   std::vector<ParticleType> types;
-  std::vector<ParticleMotion> motion;  // slot i (from 0) is slot number i + 1
-  std::vector<ParticleLook> looks;
-  double clockMs = 0;  // the engine clock, which the sprites play by
+  ParticleColumns columns;
+  std::vector<ParticleLook> looks;  // slot i (from 0) is slot number i + 1
+  double clockMs = 0;               // the engine clock, which the sprites play by
+  double epochMs = 0;               // what the columns' times count from
 
-  int highWaterMark() const { return static_cast<int>(motion.size()); }
+  int highWaterMark() const { return static_cast<int>(columns.size()); }
+  // A column time as engine-clock ms, and back.
+  double ClockTime(float sinceEpoch) const { return epochMs + sinceEpoch; }
+  float EpochTime(double clock) const { return static_cast<float>(clock - epochMs); }
+  // Brings the epoch up to the clock once it lags far enough behind for floats to lose a step's
+  // precision: every column time is moved by the same amount, so nothing observable changes.
+  void Rebase();
+  // Sets the clock, for a pool that holds no particle.
+  void ResetClock(double ms);
+  ParticleMotion Motion(std::size_t slot) const;
 
   // A slot for a particle of the type: empty or dead of that type, the lowest such one.
   std::int32_t TakeSlot(std::uint32_t type);
   // A particle that ended: hidden, and free for its type.
   void Retire(std::int32_t slot);
-  // Empties the slots whose particles the predicate names, and lowers the high-water mark.
+  // Empties the slots whose particles the predicate names by their look, and lowers the high-water mark.
   template <class Pred>
   void EmptySlots(Pred pred);
   // Empties every slot and removes every layer from the display.
@@ -82,20 +92,20 @@ class ParticlePool {
 
 template <class Pred>
 void ParticlePool::EmptySlots(Pred pred) {
-  for (std::size_t i = 0; i < motion.size(); ++i) {
-    if (motion[i].occupied && pred(motion[i], looks[i])) {
-      motion[i] = ParticleMotion{};
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns.occupied[i] && pred(looks[i])) {
+      columns.Clear(i);
       looks[i] = ParticleLook{};
     }
   }
-  std::size_t mark = motion.size();
-  while (mark > 0 && !motion[mark - 1].occupied) --mark;
-  motion.resize(mark);
+  std::size_t mark = columns.size();
+  while (mark > 0 && !columns.occupied[mark - 1]) --mark;
+  columns.Resize(mark);
   looks.resize(mark);
   for (auto& layer : layers_) {
     for (std::int32_t& slot : layer.order) {
       if (slot >= 0 &&
-          (static_cast<std::size_t>(slot) >= mark || !motion[static_cast<std::size_t>(slot)].active)) {
+          (static_cast<std::size_t>(slot) >= mark || !columns.active[static_cast<std::size_t>(slot)])) {
         slot = -1;
         ++layer.dead;
       }

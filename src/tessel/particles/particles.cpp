@@ -223,13 +223,19 @@ void ParticleEngine::DetachParticleTypes(std::string_view emitterName, std::opti
   Confirm("RemoveParticleType(): PARTICLE TYPES OF EMITTER '{}' REMOVED.", emitterName);
 }
 
+std::vector<ParticleMotion> ParticleEngine::slots() const {
+  std::vector<ParticleMotion> all;
+  all.reserve(pool_->columns.size());
+  for (std::size_t i = 0; i < pool_->columns.size(); ++i) all.push_back(pool_->Motion(i));
+  return all;
+}
+
 void ParticleEngine::ClearParticles(std::optional<std::string_view> emitter) {
   if (!emitter) {
     pool_->EmptyAll();
   } else if (const auto it = nameNumbers_.find(*emitter); it != nameNumbers_.end()) {
     const std::uint32_t number = it->second;
-    pool_->EmptySlots(
-        [number](const ParticleMotion&, const ParticleLook& look) { return look.emitterName == number; });
+    pool_->EmptySlots([number](const ParticleLook& look) { return look.emitterName == number; });
   }
   Confirm("ClearParticles(): PARTICLES CLEARED.");
 }
@@ -247,7 +253,7 @@ void ParticleEngine::DeleteAll() {
 void ParticleEngine::ClearEmitters() {
   pool_->EmptyAll();
   DeleteAll();
-  pool_->clockMs = 0;
+  pool_->ResetClock(0);
   liveCount_ = 0;
   Confirm("ClearEmitters(): EMITTERS CLEARED.");
 }
@@ -257,7 +263,7 @@ void ParticleEngine::CleanUp() {
   DeleteAll();
   pool_->types.clear();
   typeByName_.clear();
-  pool_->clockMs = 0;
+  pool_->ResetClock(0);
   liveCount_ = 0;
   Confirm("CleanUp(): DONE.");
 }

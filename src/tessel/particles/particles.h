@@ -100,7 +100,9 @@ class ParticleEngine {
   // For the diagnostics and the tests.
   double clockMs() const { return pool_->clockMs; }
   int highWaterMark() const { return pool_->highWaterMark(); }
-  std::span<const ParticleMotion> slots() const { return pool_->motion; }
+  // Every slot's motion, or one slot's (from 0), copied out of the pool's columns.
+  std::vector<ParticleMotion> slots() const;
+  ParticleMotion slot(std::size_t index) const { return pool_->Motion(index); }
   std::span<const ParticleLook> looks() const { return pool_->looks; }
   const ParticleType* FindType(std::string_view name) const;
   // Emitter names in creation order.

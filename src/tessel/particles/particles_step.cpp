@@ -2,7 +2,10 @@
 // particle, in slot order.
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/random.h"
@@ -26,70 +29,207 @@ engine::Point Direction(float degrees) {
   return {std::sin(r), -std::cos(r)};
 }
 
-// One particle's motion for one step. The general form also serves types that are placed by a
-// callback or turned along their motion; the plain one, which nearly every type takes, has neither test.
-template <bool kGeneral>
-inline void MoveOne(ParticlePool& pool, std::size_t i, const TypeMotion& t, float dt, double now,
-                    std::vector<std::int32_t>& died) {
-  ParticleMotion& q = pool.motion[i];
-  const float lastX = q.x, lastY = q.y;
-  float x = lastX, y = lastY, xSpeed = q.xSpeed, ySpeed = q.ySpeed;
+// Four slots at a time: a float of each, and a lane mask (all bits set where true).
+using Floats = float __attribute__((vector_size(16)));
+using Masks = std::int32_t __attribute__((vector_size(16)));
+static_assert(sizeof(Floats) / sizeof(float) == ParticleColumns::kLanes);
 
-  if (kGeneral && t.animated) {
+Floats Load(const float* at) {
+  Floats v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+template <class Int>
+requires(sizeof(Int) == sizeof(std::int32_t)) Masks Load(const Int* at) {
+  Masks v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+void Store(float* at, Floats v) {
+  std::memcpy(at, &v, sizeof v);
+}
+Floats Splat(float f) {
+  return Floats{f, f, f, f};
+}
+Masks MaskOf(bool b) {
+  return b ? Masks{-1, -1, -1, -1} : Masks{};
+}
+bool Any(Masks m) {
+  const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(m);
+  return (halves[0] | halves[1]) != 0;
+}
+Floats Select(Masks m, Floats a, Floats b) {
+  return std::bit_cast<Floats>((std::bit_cast<Masks>(a) & m) | (std::bit_cast<Masks>(b) & ~m));
+}
+
+// The plain motion, which nearly every type takes, of slots [begin, end) that all hold one type: no
+// callback places them and none turns along its motion. It steps four slots at once with the same
+// float operations as one at a time, so the results do not change; a lane without a live particle
+// writes back what it read. Gives the live count and gathers the particles whose time has come.
+// What a type does not do is left out at compile time, with the columns it would read: kFades for a
+// fade-out, kScales for a scale-out, kBounded for a bounce or death at the bounds.
+template <bool kFades, bool kScales, bool kBounded>
+int MovePlain(ParticleColumns& c, std::size_t begin, std::size_t end, const TypeMotion& t, float dt,
+              float now, std::vector<std::int32_t>& died) {
+  const Floats fadeIn = Splat(t.fadeIn), fadeOut = Splat(t.fadeOut);
+  const Floats scaleIn = Splat(t.scaleIn), scaleOut = Splat(t.scaleOut);
+  const Masks bounceX = MaskOf(t.bounceX), bounceY = MaskOf(t.bounceY);
+  const Masks killOutside = MaskOf(t.killOutside);
+  const Floats nowV = Splat(now), zero = Splat(kAlphaFloor), one = Splat(1.f),
+               scaleFloor = Splat(kScaleFloor);
+  const Masks lanes{0, 1, 2, 3};
+  Masks liveLanes{};
+
+  // The columns' storage, taken once: a store through one of them cannot move another.
+  float* __restrict xs = c.x.data();
+  float* __restrict ys = c.y.data();
+  float* __restrict xSpeeds = c.xSpeed.data();
+  float* __restrict ySpeeds = c.ySpeed.data();
+  float* __restrict alfas = c.alfa.data();
+  float* __restrict scales = c.scale.data();
+  float* __restrict rotations = c.rotation.data();
+  float* __restrict kills = c.killAt.data();
+  const float* __restrict emitterScales = c.emitterScale.data();
+  const float* __restrict weights = c.weight.data();
+  const float* __restrict fadeOuts = c.fadeOutAt.data();
+  const float* __restrict scaleOuts = c.scaleOutAt.data();
+  const float* __restrict spins = c.rv.data();
+  const float* __restrict minXs = c.minX.data();
+  const float* __restrict maxXs = c.maxX.data();
+  const float* __restrict minYs = c.minY.data();
+  const float* __restrict maxYs = c.maxY.data();
+  const std::int32_t* __restrict actives = c.active.data();
+
+  for (std::size_t i = begin; i < end; i += ParticleColumns::kLanes) {
+    const Masks live = (lanes < static_cast<std::int32_t>(end - i)) & (Load(actives + i) != 0);
+    const Floats lastX = Load(xs + i), lastY = Load(ys + i);
+    const Floats xSpeed = Load(xSpeeds + i), ySpeed = Load(ySpeeds + i);
+    const Floats alfa = Load(alfas + i), scale = Load(scales + i), rotation = Load(rotations + i);
+    const Floats killAt = Load(kills + i);
+
+    const Floats travel = dt * Load(emitterScales + i);
+    Floats nx = lastX + travel * xSpeed;
+    Floats ny = lastY + travel * ySpeed;
+    Floats nxSpeed = xSpeed * t.speedFactor;
+    Floats nySpeed = ySpeed * t.speedFactor + dt * Load(weights + i);
+
+    Floats nalfa = alfa + fadeIn;
+    Masks fadedOut{};
+    if constexpr (kFades) {
+      const Masks fadingOut = ~(nowV < Load(fadeOuts + i));
+      nalfa = alfa + Select(fadingOut, fadeOut, fadeIn);
+      fadedOut = fadingOut & (nalfa < zero);
+      nalfa = Select(fadedOut, zero, nalfa);
+    }
+    nalfa = Select(nalfa > one, one, nalfa);
+
+    Floats nscale = scale + scaleIn;
+    Masks scaledOut{};
+    if constexpr (kScales) {
+      const Masks scalingOut = ~(nowV < Load(scaleOuts + i));
+      nscale = scale + Select(scalingOut, scaleOut, scaleIn);
+      scaledOut = scalingOut & (nscale < scaleFloor);
+      nscale = Select(scaledOut, scaleFloor, nscale);
+    }
+
+    const Floats nrotation = rotation + t.spin + dt * Load(spins + i);
+
+    Masks outside{};
+    if constexpr (kBounded) {
+      // One axis at most per step, x first.
+      const Masks outX = (nx < Load(minXs + i)) | (nx > Load(maxXs + i));
+      const Masks outY = ~outX & ((ny < Load(minYs + i)) | (ny > Load(maxYs + i)));
+      const Masks bouncedX = outX & bounceX, bouncedY = outY & bounceY;
+      nxSpeed = Select(bouncedX, -t.bounciness * nxSpeed, nxSpeed);
+      nx = Select(bouncedX, lastX, nx);
+      nySpeed = Select(bouncedY, -t.bounciness * nySpeed, nySpeed);
+      ny = Select(bouncedY, lastY, ny);
+      outside = ((outX & ~bounceX) | (outY & ~bounceY)) & killOutside;
+    }
+    const Floats nkillAt = Select(live & (fadedOut | scaledOut | outside), nowV, killAt);
+
+    Store(xs + i, Select(live, nx, lastX));
+    Store(ys + i, Select(live, ny, lastY));
+    Store(xSpeeds + i, Select(live, nxSpeed, xSpeed));
+    Store(ySpeeds + i, Select(live, nySpeed, ySpeed));
+    Store(alfas + i, Select(live, nalfa, alfa));
+    Store(scales + i, Select(live, nscale, scale));
+    Store(rotations + i, Select(live, nrotation, rotation));
+    Store(kills + i, nkillAt);
+
+    liveLanes -= live;
+    const Masks due = live & (nkillAt <= nowV);
+    if (Any(due)) [[unlikely]] {
+      for (std::size_t k = 0; k < ParticleColumns::kLanes; ++k) {
+        if (due[k]) died.push_back(static_cast<std::int32_t>(i + k));
+      }
+    }
+  }
+  return liveLanes[0] + liveLanes[1] + liveLanes[2] + liveLanes[3];
+}
+
+using PlainMotion = int (*)(ParticleColumns&, std::size_t, std::size_t, const TypeMotion&, float, float,
+                            std::vector<std::int32_t>&);
+constexpr PlainMotion kMovePlain[2][2][2] = {{{MovePlain<false, false, false>, MovePlain<false, false, true>},
+                                              {MovePlain<false, true, false>, MovePlain<false, true, true>}},
+                                             {{MovePlain<true, false, false>, MovePlain<true, false, true>},
+                                              {MovePlain<true, true, false>, MovePlain<true, true, true>}}};
+
+// The motion of a live particle of a type that a callback places or that turns along its motion.
+void MoveGeneral(ParticlePool& pool, std::size_t i, const TypeMotion& t, float dt, float now) {
+  ParticleColumns& c = pool.columns;
+  const float lastX = c.x[i], lastY = c.y[i];
+  float x = lastX, y = lastY, xSpeed = c.xSpeed[i], ySpeed = c.ySpeed[i];
+
+  if (t.animated) {
     const ParticleLook& look = pool.looks[i];
     const engine::Point at =
-        pool.types[q.type].properties.PositionAnim(ParticleView{.x = x,
-                                                                .y = y,
-                                                                .lastX = lastX,
-                                                                .lastY = lastY,
-                                                                .initX = look.initX,
-                                                                .initY = look.initY,
-                                                                .xSpeed = xSpeed,
-                                                                .ySpeed = ySpeed,
-                                                                .rotation = q.rotation,
-                                                                .alfa = q.alfa,
-                                                                .scale = q.scale,
-                                                                .startTime = look.startTime,
-                                                                .killTime = q.killTime});
+        pool.types[c.type[i]].properties.PositionAnim(ParticleView{.x = x,
+                                                                   .y = y,
+                                                                   .lastX = lastX,
+                                                                   .lastY = lastY,
+                                                                   .initX = look.initX,
+                                                                   .initY = look.initY,
+                                                                   .xSpeed = xSpeed,
+                                                                   .ySpeed = ySpeed,
+                                                                   .rotation = c.rotation[i],
+                                                                   .alfa = c.alfa[i],
+                                                                   .scale = c.scale[i],
+                                                                   .startTime = look.startTime,
+                                                                   .killTime = pool.ClockTime(c.killAt[i])});
     x = at.x, y = at.y;
   } else {
-    const float travel = dt * q.emitterScale;
+    const float travel = dt * c.emitterScale[i];
     x += travel * xSpeed;
     y += travel * ySpeed;
   }
   xSpeed *= t.speedFactor;
-  ySpeed = ySpeed * t.speedFactor + dt * q.weight;
+  ySpeed = ySpeed * t.speedFactor + dt * c.weight[i];
 
-  // Fade and scale without branches: which phase a particle is in differs from slot to slot, so a
-  // branch would be mispredicted at random.
-  const bool fadingOut = !(now < q.fadeOutTime) & t.fadesOut;
-  float alfa = q.alfa + (fadingOut ? t.fadeOut : t.fadeIn);
-  const bool fadedOut = fadingOut & (alfa < kAlphaFloor);
-  alfa = fadedOut ? kAlphaFloor : alfa;
-  alfa = alfa > 1 ? 1.f : alfa;
+  const bool fadingOut = !(now < c.fadeOutAt[i]) && t.fadesOut;
+  float alfa = c.alfa[i] + (fadingOut ? t.fadeOut : t.fadeIn);
+  const bool fadedOut = fadingOut && alfa < kAlphaFloor;
+  if (fadedOut) alfa = kAlphaFloor;
+  if (alfa > 1) alfa = 1;
 
-  const bool scalingOut = !(now < q.scaleOutTime) & t.scalesOut;
-  float scale = q.scale + (scalingOut ? t.scaleOut : t.scaleIn);
-  const bool scaledOut = scalingOut & (scale < kScaleFloor);
-  scale = scaledOut ? kScaleFloor : scale;
+  const bool scalingOut = !(now < c.scaleOutAt[i]) && t.scalesOut;
+  float scale = c.scale[i] + (scalingOut ? t.scaleOut : t.scaleIn);
+  const bool scaledOut = scalingOut && scale < kScaleFloor;
+  if (scaledOut) scale = kScaleFloor;
 
-  float rotation;
-  if (kGeneral && t.autoOrientation) {
-    rotation = std::atan2(lastY - y, lastX - x) / kRadiansPerDegree - 90;
-  } else {
-    rotation = q.rotation + t.spin + dt * q.rv;
-  }
+  const float rotation = t.autoOrientation ? std::atan2(lastY - y, lastX - x) / kRadiansPerDegree - 90
+                                           : c.rotation[i] + t.spin + dt * c.rv[i];
 
   // One axis at most per step, x first.
   bool outside = false;
-  if (x < q.minX || x > q.maxX) [[unlikely]] {
+  if (x < c.minX[i] || x > c.maxX[i]) {
     if (t.bounceX) {
       xSpeed = -t.bounciness * xSpeed;
       x = lastX;
     } else {
       outside = t.killOutside;
     }
-  } else if (y < q.minY || y > q.maxY) [[unlikely]] {
+  } else if (y < c.minY[i] || y > c.maxY[i]) {
     if (t.bounceY) {
       ySpeed = -t.bounciness * ySpeed;
       y = lastY;
@@ -98,30 +238,49 @@ inline void MoveOne(ParticlePool& pool, std::size_t i, const TypeMotion& t, floa
     }
   }
 
-  q.x = x, q.y = y, q.xSpeed = xSpeed, q.ySpeed = ySpeed;
-  q.alfa = alfa, q.scale = scale, q.rotation = rotation;
-  const double killTime = (fadedOut | scaledOut | outside) ? now : q.killTime;
-  q.killTime = killTime;
-  if (killTime <= now) [[unlikely]]
-    died.push_back(static_cast<std::int32_t>(i));
+  c.x[i] = x, c.y[i] = y, c.xSpeed[i] = xSpeed, c.ySpeed[i] = ySpeed;
+  c.alfa[i] = alfa, c.scale[i] = scale, c.rotation[i] = rotation;
+  if (fadedOut || scaledOut || outside) c.killAt[i] = now;
 }
 
-// The motion pass over slots 1 to the high-water mark, in slot order; gives the live count. Each
-// particle is read into locals and written back once, so that no field is stored and read again.
-int MoveParticles(ParticlePool& pool, const TypeMotion* __restrict steps, float dt, double now,
+// The motion pass over slots 1 to the high-water mark, in runs of one type; gives the live count and
+// gathers, in slot order, the particles whose time has come.
+int MoveParticles(ParticlePool& pool, const std::vector<TypeMotion>& steps, float dt, float now,
                   std::vector<std::int32_t>& died) {
-  const ParticleMotion* particles = pool.motion.data();
-  const std::size_t mark = pool.motion.size();
+  ParticleColumns& c = pool.columns;
+  const std::size_t mark = c.size();
   int live = 0;
-  for (std::size_t i = 0; i < mark; ++i) {
-    if (!particles[i].active) continue;
-    ++live;
-    const TypeMotion& t = steps[particles[i].type];
-    if (t.general) [[unlikely]] {
-      MoveOne<true>(pool, i, t, dt, now, died);
-    } else {
-      MoveOne<false>(pool, i, t, dt, now, died);
+  for (std::size_t begin = 0; begin < mark;) {
+    const std::uint32_t type = c.type[begin];
+    std::size_t end = begin + 1;
+    while (end < mark && c.type[end] == type) {
+      ++end;
+      if (end % ParticleColumns::kLanes == 0) break;
     }
+    // Then four at a time: the columns' padding is empty, so a whole block may be read.
+    const auto same = static_cast<std::int32_t>(type);
+    while (end < mark && !Any(Load(&c.type[end]) != Masks{same, same, same, same})) {
+      end += ParticleColumns::kLanes;
+    }
+    while (end < mark && c.type[end] == type) ++end;
+    end = std::min(end, mark);
+    if (type >= steps.size()) {
+      begin = end;  // empty slots of a type list that was cleared
+      continue;
+    }
+    const TypeMotion& t = steps[type];
+    if (!t.general) [[likely]] {
+      live += kMovePlain[t.fadesOut][t.scalesOut][t.bounceX || t.bounceY || t.killOutside](c, begin, end, t,
+                                                                                           dt, now, died);
+    } else {
+      for (std::size_t i = begin; i < end; ++i) {
+        if (!c.active[i]) continue;
+        ++live;
+        MoveGeneral(pool, i, t, dt, now);
+        if (c.killAt[i] <= now) died.push_back(static_cast<std::int32_t>(i));
+      }
+    }
+    begin = end;
   }
   return live;
 }
@@ -140,6 +299,7 @@ void ParticleEngine::Update(double elapsedMs) {
 
 void ParticleEngine::Update2(double stepMs) {
   pool_->clockMs += stepMs;
+  pool_->Rebase();
   // Particles whose group has left the display (their window was removed) end before anything else.
   pool_->DropLostLayers();
 
@@ -209,16 +369,17 @@ void ParticleEngine::Emit(Emitter& emitter, std::uint32_t typeIndex, const Bound
   const ParticleType& type = pool.types[typeIndex];
   const ParticleTypeProperties& p = type.properties;
   const ParticleRates& rates = type.rates;
-  ParticleMotion& particle = pool.motion[static_cast<std::size_t>(slot)];
-  ParticleLook& look = pool.looks[static_cast<std::size_t>(slot)];
+  const auto i = static_cast<std::size_t>(slot);
+  ParticleColumns& c = pool.columns;
+  ParticleLook& look = pool.looks[i];
 
   // A new particle gets its picture; a reused one keeps its own, and its sprite plays on.
-  if (!particle.occupied) {
+  if (!c.occupied[i]) {
     SpriteSequence sequence{.count = 0};
     if (const auto* given = std::get_if<SpriteSequence>(&p.sequenceData)) {
       sequence = *given;
     } else if (const auto* chooser = std::get_if<SequenceChooser>(&p.sequenceData); chooser && *chooser) {
-      sequence = (*chooser)(ParticleView{.x = particle.x, .y = particle.y});
+      sequence = (*chooser)(ParticleView{.x = c.x[i], .y = c.y[i]});
     }
     look.sequenceFirst = sequence.count > 0 ? sequence.start : 1;
     look.sequenceCount = std::max(sequence.count, 0);
@@ -226,9 +387,9 @@ void ParticleEngine::Emit(Emitter& emitter, std::uint32_t typeIndex, const Bound
     look.sequenceTimeMs = static_cast<float>(sequence.timeMs);
     look.sequenceStart = now;
   }
-  particle.occupied = true;
-  particle.active = true;
-  particle.type = typeIndex;
+  c.occupied[i] = 1;
+  c.active[i] = 1;
+  c.type[i] = typeIndex;
 
   // The anchor: the reference offsets from the image centre, or the rect's right edge for both when the
   // emitter has a rect (callers give rects symmetric about the emitter).
@@ -246,26 +407,26 @@ void ParticleEngine::Emit(Emitter& emitter, std::uint32_t typeIndex, const Bound
   const float w = emitter.rect ? emitter.rect->right - emitter.rect->left : p.emissionWidth;
   const float h = emitter.rect ? emitter.rect->bottom - emitter.rect->top : p.emissionHeight;
   const float x0 = emitter.x, y0 = emitter.y;
+  float px = x0, py = y0;
   switch (p.emissionShape) {
     case EmissionShape::kPoint:
-      particle.x = x0, particle.y = y0;
       break;
     case EmissionShape::kLine: {
       const engine::Point across = Direction(emitter.rotation - 90);
       const float u = r - 2 * r * Random();  // in (-r, r]
-      particle.x = x0 + u * across.x, particle.y = y0 + u * across.y;
+      px = x0 + u * across.x, py = y0 + u * across.y;
       break;
     }
     case EmissionShape::kRing: {
       const engine::Point d = Direction(360 * Random());
-      particle.x = x0 + r * d.x, particle.y = y0 + r * d.y;
+      px = x0 + r * d.x, py = y0 + r * d.y;
       break;
     }
     case EmissionShape::kDisc: {
       float distance = r * Random();
       if (emitter.rect) distance *= emitter.rect->left;
       const engine::Point d = Direction(360 * Random());
-      particle.x = x0 + distance * d.x, particle.y = y0 + distance * d.y;
+      px = x0 + distance * d.x, py = y0 + distance * d.y;
       break;
     }
     case EmissionShape::kRectOutline: {
@@ -273,49 +434,51 @@ void ParticleEngine::Emit(Emitter& emitter, std::uint32_t typeIndex, const Bound
       const float along = Random() - 0.5f;
       switch (side) {
         case 1:
-          particle.x = x0 + w * s * along, particle.y = y0 - h * s / 2;
+          px = x0 + w * s * along, py = y0 - h * s / 2;
           break;
         case 2:
-          particle.x = x0 + w * s / 2, particle.y = y0 + h * s * along;
+          px = x0 + w * s / 2, py = y0 + h * s * along;
           break;
         case 3:
-          particle.x = x0 + w * s * along, particle.y = y0 + h * s / 2;
+          px = x0 + w * s * along, py = y0 + h * s / 2;
           break;
         default:
-          particle.x = x0 - w * s / 2, particle.y = y0 + h * s * along;
+          px = x0 - w * s / 2, py = y0 + h * s * along;
           break;
       }
       break;
     }
     case EmissionShape::kFilledRect: {
       const float across = Random() - 0.5f;
-      particle.x = x0 + w * s * across;
-      particle.y = y0 + h * s * (Random() - 0.5f);
+      px = x0 + w * s * across;
+      py = y0 + h * s * (Random() - 0.5f);
       break;
     }
   }
 
+  c.x[i] = px, c.y[i] = py;
+
   // Own values, each random share a draw of its own.
-  particle.alfa = p.alphaStart + Random() * p.alphaVariation;
-  particle.scale = p.scaleStart + Random() * p.scaleVariation;
+  c.alfa[i] = p.alphaStart + Random() * p.alphaVariation;
+  c.scale[i] = p.scaleStart + Random() * p.scaleVariation;
   look.emitterAlpha = emitter.alpha;
-  particle.emitterScale = emitter.scale;
-  particle.rv = Random() * p.rotationChangeVar / 1000;
-  particle.rotation = p.rotationStart + std::ceil(Random() * p.rotationVariation) +
-                      (p.useEmitterRotation ? emitter.rotation : 0);
+  c.emitterScale[i] = emitter.scale;
+  c.rv[i] = Random() * p.rotationChangeVar / 1000;
+  c.rotation[i] = p.rotationStart + std::ceil(Random() * p.rotationVariation) +
+                  (p.useEmitterRotation ? emitter.rotation : 0);
   const engine::Point d =
       Direction(emitter.rotation - p.directionVariation / 2 + Random() * p.directionVariation);
-  particle.xSpeed = d.x * (rates.vs + Random() * rates.vv);
-  particle.ySpeed = d.y * (rates.vs + Random() * rates.vv);
-  particle.weight = rates.we * kGravity;
+  c.xSpeed[i] = d.x * (rates.vs + Random() * rates.vv);
+  c.ySpeed[i] = d.y * (rates.vs + Random() * rates.vv);
+  c.weight[i] = rates.we * kGravity;
   look.startTime = now;
-  particle.killTime = now + p.lifeTime + Random() * p.lifeTimeVar;
-  particle.fadeOutTime = now + p.fadeOutDelay;
-  particle.scaleOutTime = now + p.scaleOutDelay;
-  look.initX = particle.x, look.initY = particle.y;
+  c.killAt[i] = pool.EpochTime(now + p.lifeTime + Random() * p.lifeTimeVar);
+  c.fadeOutAt[i] = pool.EpochTime(now + p.fadeOutDelay);
+  c.scaleOutAt[i] = pool.EpochTime(now + p.scaleOutDelay);
+  look.initX = px, look.initY = py;
   look.emitterName = emitter.nameNumber_;
-  particle.minX = bounds.minX, particle.minY = bounds.minY;
-  particle.maxX = bounds.maxX, particle.maxY = bounds.maxY;
+  c.minX[i] = bounds.minX, c.minY[i] = bounds.minY;
+  c.maxX[i] = bounds.maxX, c.maxY[i] = bounds.maxY;
   pool.AddToLayer(layer, slot);
 }
 
@@ -348,7 +511,7 @@ void ParticleEngine::Move(double stepMs) {
   died_.clear();
   // The deaths are gathered and retired after the pass, which keeps the loop free of calls; the slot
   // order of the retirements is the same.
-  liveCount_ = MoveParticles(pool, typeSteps_.data(), dt, now, died_);
+  liveCount_ = MoveParticles(pool, typeSteps_, dt, pool.EpochTime(now), died_);
   for (const std::int32_t slot : died_) pool.Retire(slot);
 }
 

@@ -163,6 +163,31 @@ TEST_F(ParticleStepTest, AParticleFadesInToFullAndDiesWhenItsFadeOutReachesNothi
   EXPECT_NEAR(Slot(2).alfa, 10 * 0.008f, 1e-5);  // no fade-out speed: it fades in all its life
 }
 
+TEST_F(ParticleStepTest, AfterADayOfPlayAParticleStillFadesAndDiesOnTheSameStep) {
+  // The pool keeps times as floats after an epoch that follows the clock; a float of the clock itself
+  // would be 32 ms coarse by now. The particle is born just before the epoch moves on.
+  Particles.Update(3e8 + 7);
+  const ParticlePool& pool = Particles.pool();
+  Particles.Update(pool.epochMs + (1 << 20) - 816 - Particles.clockMs());
+  const double epoch = pool.epochMs;
+  Type("Glow",
+       {.alphaStart = 0, .fadeInSpeed = 1.5f, .fadeOutSpeed = -2, .fadeOutDelay = 1500, .lifeTime = 5000});
+  Running("e", {"Glow"}, 1, {}, true);
+  Steps(1);
+  EXPECT_EQ(Slot(1).killTime, Particles.clockMs() + 5000);
+  EXPECT_EQ(Slot(1).fadeOutTime, Particles.clockMs() + 1500);
+  Steps(40);
+  EXPECT_NEAR(Slot(1).alfa, 41 * 0.024f, 1e-5);
+  Steps(53);
+  EXPECT_EQ(Slot(1).alfa, 1);
+  EXPECT_GT(pool.epochMs, epoch);
+  Steps(31);
+  EXPECT_TRUE(Slot(1).active);
+  Steps(1);
+  EXPECT_FALSE(Slot(1).active);  // 500 ms after the fade-out began, as on the first day
+  EXPECT_EQ(Slot(1).alfa, 0);
+}
+
 TEST_F(ParticleStepTest, ScalingOutBelowItsFloorEndsTheParticle) {
   Type("Shrink", {.scaleStart = 0.05f, .scaleOutSpeed = -1, .scaleOutDelay = 32, .lifeTime = 5000});
   Running("e", {"Shrink"}, 1, {}, true);
