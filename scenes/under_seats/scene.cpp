@@ -73,12 +73,6 @@ class UnderSeats final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     stage::gSceneTasker.Init();
     stage::gSceneTasker.AddTasks(CreateTaskList());
