@@ -91,12 +91,6 @@ class CatchThatCub final : public stage::Scene {
 
   ~CatchThatCub() override { tessel::gSDK::removeRuntimeListener(hover_); }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     for (int i = 1; i <= kPlaces; ++i) tessel::HideItem(LightOf(i));
     tessel::HideItem("flashlight");

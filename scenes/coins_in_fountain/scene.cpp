@@ -81,12 +81,6 @@ class CoinsInFountain final : public stage::Scene {
     stage::GameScene(*this, CreateProjection());
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     InitCoins();
     tessel::HideItem("proj_window");

@@ -55,12 +55,6 @@ class FlockOfBalloons final : public stage::Scene {
  public:
   FlockOfBalloons() : Scene({.name = std::string(kName)}) { stage::GameScene(*this); }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     gInventory.CheckItems(kBlower);
     tessel::ShiftPosition("column_4", -16, 0);

@@ -56,12 +56,6 @@ class FortuneTeller final : public stage::Scene {
  public:
   FortuneTeller() : Scene({.name = "fortune_teller"}) { stage::GameScene(*this); }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     ui::gInventory.CheckItems(kCoin);
     stage::gSceneTasker.Init();

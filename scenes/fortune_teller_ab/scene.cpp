@@ -56,12 +56,6 @@ class FortuneTellerAb final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     Init();
     modes::gPassage.Init();

@@ -125,12 +125,6 @@ class Fountain final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     gInventory.CheckItems(std::vector<std::string>(instuments.begin(), instuments.end()));
     ShowFountain(false);

@@ -58,12 +58,6 @@ class HallAb final : public stage::Scene {
  public:
   HallAb() : Scene({.name = "hall_ab", .abandoned = true, .transition = true}) { stage::GameScene(*this); }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     visit_ = ThisVisit();
     stage::gSceneTasker.Init();

@@ -84,12 +84,6 @@ class JugglersRoom final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     gQuest.Init();
     gQuest.AddItems(pickable);

@@ -71,12 +71,6 @@ class KitchenAb final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     gQuest.Init();
     gQuest.AddRelations(pickable);

@@ -66,12 +66,6 @@ class Menu final : public stage::Scene {
     if (live_menu == this) live_menu = nullptr;
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     state::gPlayers.LoadPlayers();
     state::LoadGame();

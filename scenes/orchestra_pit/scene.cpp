@@ -73,12 +73,6 @@ class OrchestraPit final : public stage::Scene {
     stage::GameScene(*this);
   }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     for (const std::string& note : Orchestra::Notes()) tessel::HideItem(note);
 

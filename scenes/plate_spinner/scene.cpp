@@ -58,12 +58,6 @@ class PlateSpinner final : public stage::Scene {
  public:
   PlateSpinner() : Scene({.name = std::string(kName)}), rack(IsExpert()) { stage::GameScene(*this); }
 
-  std::unique_ptr<engine::DisplayObject> Create() override {
-    stage::BeginSceneItems();
-    stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    return stage::EndSceneItems();
-  }
-
   void InitScene() override {
     for (const PlateRack::Plate& plate : rack.plates()) {
       stage::EnableEventListen(plate.name, true);

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/log.h"
+#include "stage/scene_layout.h"
 #include "stage/scene_switch.h"
+#include "tessel/base/globals.h"
 
 namespace stage {
 namespace {
@@ -17,6 +19,12 @@ std::map<std::string, SceneFactory, std::less<>>& Scenes() {
 
 Scene::Scene(const SceneVars& vars) {
   SetSceneGlobalVars(vars.name, vars.abandoned, vars.transition);
+}
+
+std::unique_ptr<engine::DisplayObject> Scene::Create() {
+  BeginSceneItems();
+  AddSceneItems(tessel::gScriptPath + "layout.xml");
+  return EndSceneItems();
 }
 
 void Scene::InitScene() {

@@ -32,9 +32,10 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  // Builds the scene's items, as a rule through the layout loader, and gives the window that holds them.
+  // Builds the scene's items through the layout loader and gives the window that holds them; unless a
+  // scene adds close-up groups or items of its own, they are those of the folder's "layout.xml" alone.
   // GameScene and CutScene call it once.
-  virtual std::unique_ptr<engine::DisplayObject> Create() = 0;
+  virtual std::unique_ptr<engine::DisplayObject> Create();
 
   // Sets up the play modes and the initial state of the items; runs once per entry.
   virtual void InitScene();

@@ -17,6 +17,7 @@
 #include "stage/cutscene.h"
 #include "stage/scene_layout.h"
 #include "stage/scene_tasker.h"
+#include "tessel/display/item_ops.h"
 
 namespace playthrough {
 namespace {
@@ -110,6 +111,16 @@ void PlayMatchSearch(Harness& harness) {
     const auto& now = modes::gMSpy.selected();
     return modes::gMSpy.CheckItemFound(item) || std::ranges::find(now, item) != now.end();
   });
+  // A completed set vanishes in front of everything, over what rested on it too: a player watches it go.
+  for (const modes::MatchSet& set : sets) {
+    if (!set.found) continue;
+    harness.WaitFor(
+        [&] {
+          return std::ranges::none_of(set.match,
+                                      [](const std::string& item) { return tessel::GetVisible(item); });
+        },
+        "a found set to vanish", 3);
+  }
 }
 
 void WatchCutscene(Harness& harness) {

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <random>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "scenes/flock_of_balloons/flock.h"
+#include "support/baked_pictures.h"
 
 namespace scenes::flock_of_balloons {
 namespace {
@@ -23,26 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kScene = fs::path(CIRCUS_TEST_RESOURCES) / "scenes" / "flock_of_balloons";
-
-struct Size {
-  double width = 0, height = 0;
-};
-
-// A baked picture's size in design pixels: a 2x picture counts half.
-std::optional<Size> PictureSize(const std::string& item) {
-  for (const auto& [suffix, scale] : {std::pair{"@2x.png", 2.0}, std::pair{".png", 1.0}}) {
-    std::ifstream file(kScene / "main" / (item + suffix), std::ios::binary);
-    if (!file) continue;
-    std::array<unsigned char, 24> header{};
-    file.read(reinterpret_cast<char*>(header.data()), header.size());
-    const auto word = [&](std::size_t at) {
-      return static_cast<std::uint32_t>(header[at]) << 24 | static_cast<std::uint32_t>(header[at + 1]) << 16 |
-             static_cast<std::uint32_t>(header[at + 2]) << 8 | header[at + 3];
-    };
-    return Size{word(16) / scale, word(20) / scale};
-  }
-  return std::nullopt;
-}
 
 // The flock as the scene sets it up: the thirty balloons, then the seven columns, the crown's shifted.
 Flock LaidOutFlock() {
@@ -54,7 +32,7 @@ Flock LaidOutFlock() {
   }
   const auto item = [&](const std::string& name) -> std::optional<Balloon> {
     const pugi::xml_node node = layout.select_node(("//item[@name='" + name + "']").c_str()).node();
-    const std::optional<Size> size = PictureSize(name);
+    const std::optional<testing::BakedSize> size = testing::BakedPictureSize(kScene / "main", name);
     if (!node || !size) return std::nullopt;
     return Balloon{.x = node.attribute("x").as_double() + size->width / 2,
                    .y = node.attribute("y").as_double() + size->height / 2,
