@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/texture.h"
@@ -12,6 +13,23 @@ namespace engine {
 // Textures are shared while anything holds them: the same path gives the same texture, and one that
 // nothing holds any more is freed. A missing or undecodable file gives null and a log line naming it.
 std::shared_ptr<Texture> LoadTexture(const std::string& path);
+
+// While it lives, the picture files it was given (paths as LoadTexture takes them) are decoded ahead on
+// the other cores, in their order, so that the LoadTexture calls for them only make their textures. A
+// call for a picture that no core has begun decodes it at once itself; one under way is waited for.
+// What nobody asked for is thrown away at the end. One batch at a time.
+class DecodeAhead {
+ public:
+  explicit DecodeAhead(std::span<const std::string> paths);
+  ~DecodeAhead();
+  DecodeAhead(const DecodeAhead&) = delete;
+  DecodeAhead& operator=(const DecodeAhead&) = delete;
+
+  struct Batch;
+
+ private:
+  std::unique_ptr<Batch> batch_;
+};
 
 // The @2x companion of a path ("a/b.png" -> "a/b@2x.png"), or "" when the path has no extension.
 std::string DoubleResolutionPath(const std::string& path);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/log.h"
+#include "engine/texture_loader.h"
 #include "interface/game_common.h"
 #include "state/scene_flags.h"
 #include "tessel/base/globals.h"
@@ -91,6 +94,13 @@ std::unique_ptr<engine::DisplayObject> BuildByName(const std::string& name, floa
                            .color = kWhite,
                            .x = x + shift.x,
                            .y = y + shift.y});
+}
+
+// The file of the picture that BuildByName loads for the name, if it loads one.
+std::optional<std::string> PictureFileOf(const std::string& name) {
+  if (name.find("_ani", 1) != std::string::npos || name.starts_with("proxy_")) return std::nullopt;
+  const std::size_t alias = name.find("_alias");
+  return tessel::gSDK::ImageFile(PictureOf(alias == std::string::npos ? name : name.substr(0, alias)));
 }
 
 // The creator, with every name it is given also appended to the list.
@@ -186,6 +196,17 @@ void CreateLayout(std::string_view path, const LayoutItemCreator& creator) {
     engine::Log("CreateLayout: no items in '{}'", path);
     return;
   }
+  // The pictures of the file are decoded together on all cores first; building the items then only
+  // makes their textures.
+  std::vector<std::string> pictures;
+  for (const tessel::xml::Node& node : items->children) {
+    const tessel::xml::Element* item = node.element();
+    const std::string* name = item ? item->Attribute("name") : nullptr;
+    if (!name || name->empty()) continue;
+    if (const std::optional<std::string> file = PictureFileOf(*name)) pictures.push_back(*file);
+  }
+  const engine::DecodeAhead decodeAhead(pictures);
+
   for (const tessel::xml::Node& node : items->children) {
     const tessel::xml::Element* item = node.element();
     if (!item) continue;

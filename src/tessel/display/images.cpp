@@ -20,10 +20,9 @@ bool HasExtension(std::string_view path) {
   return path.find('.') != std::string_view::npos;
 }
 
-// The picture of a path in a directory; a missing one is fatal under the name the game asked for. The
-// texture loader takes an @2x twin in place of the file, so either of them will do.
-std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, FileDirectory dir,
-                                             std::string_view shownPath) {
+// The file that the texture loader is given for a path in a directory. The loader takes an @2x twin in
+// place of the file, so either of them will do.
+std::optional<std::string> PictureFile(const std::string& path, FileDirectory dir) {
   std::optional<std::string> file = gSDK::GetFilePath(path, dir);
   if (!file && dir == FileDirectory::kResources) {
     const std::string doubled = engine::DoubleResolutionPath(path);
@@ -31,6 +30,18 @@ std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, FileDirect
       file = (std::filesystem::path(*twin).parent_path() / std::filesystem::path(path).filename()).string();
     }
   }
+  return file;
+}
+
+// The resource path of a picture with its extension.
+std::string WithExtension(const std::string& path) {
+  return HasExtension(path) ? path : path + gSDK::SelectFileExtension(path, ".png");
+}
+
+// The picture of a path in a directory; a missing one is fatal under the name the game asked for.
+std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, FileDirectory dir,
+                                             std::string_view shownPath) {
+  const std::optional<std::string> file = PictureFile(path, dir);
   std::shared_ptr<engine::Texture> texture = file ? engine::LoadTexture(*file) : nullptr;
   if (!texture) engine::Fatal("ERROR: Uknown image '" + std::string(shownPath) + "'");
   return texture;
@@ -50,16 +61,19 @@ std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view
   std::string file = path;
   if (dir == FileDirectory::kResources) {
     path = GetGraphicsAsset(JoinPath(folder, name));
-    file = HasExtension(path) ? path : path + SelectFileExtension(path, ".png");
+    file = WithExtension(path);
   }
   auto image = std::make_unique<engine::Image>(LoadPicture(file, dir, path));
   if (dDebug && (math::odd(image->width()) || math::odd(image->height()))) engine::Log("ODD image: {}", path);
   return image;
 }
 
+std::optional<std::string> ImageFile(std::string_view path) {
+  return PictureFile(WithExtension(GetGraphicsAsset(path)), FileDirectory::kResources);
+}
+
 bool HasImage(std::string_view path) {
-  const std::string asset = GetGraphicsAsset(path);
-  const std::string file = HasExtension(asset) ? asset : asset + SelectFileExtension(asset, ".png");
+  const std::string file = WithExtension(GetGraphicsAsset(path));
   if (gSDK::GetFilePath(file, FileDirectory::kResources)) return true;
   const std::string doubled = engine::DoubleResolutionPath(file);
   return !doubled.empty() && gSDK::GetFilePath(doubled, FileDirectory::kResources);

@@ -5,6 +5,7 @@
 // every size here is in design pixels.
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ namespace gSDK {
 // prints "ODD image: " + path and is used.
 std::unique_ptr<engine::Image> LoadImage(std::string_view name, std::string_view folder = {},
                                          FileDirectory dir = Resources);
+// The file that LoadImage(path) loads, when the resources have it at either resolution.
+std::optional<std::string> ImageFile(std::string_view path);
 // Whether LoadImage finds the picture `path` among the resources, at either resolution.
 bool HasImage(std::string_view path);
 
