@@ -199,11 +199,6 @@ std::string ModesTest::Label(std::string_view item) {
   return tessel::GetProperty(item, "text").AsString();
 }
 
-bool ModesTest::Played(std::string_view sound) {
-  const auto it = tessel::gAudioSystem.tracks.find("audio/" + std::string(sound));
-  return it != tessel::gAudioSystem.tracks.end() && it->second.channel > 0;
-}
-
 void ModesTest::ForgetSounds() {
   tessel::gAudioSystem.ReleaseTracks();
 }

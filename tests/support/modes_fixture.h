@@ -52,8 +52,6 @@ class ModesTest : public stage::testing::StageTest {
   static void TapItem(std::string_view item);
   // A label's text.
   static std::string Label(std::string_view item);
-  // Whether the sound was loaded to play since the last ForgetSounds.
-  static bool Played(std::string_view sound);
   static void ForgetSounds();
   // The strikes of that preset.
   std::vector<Strike> StrikesOf(std::string_view preset) const;

@@ -135,4 +135,9 @@ std::vector<std::string> StageTest::ChildNames(std::string_view group) {
   return names;
 }
 
+bool StageTest::Played(std::string_view sound) {
+  const auto it = tessel::gAudioSystem.tracks.find("audio/" + std::string(sound));
+  return it != tessel::gAudioSystem.tracks.end() && it->second.channel > 0;
+}
+
 }  // namespace stage::testing

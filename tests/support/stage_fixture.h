@@ -19,6 +19,10 @@
 namespace stage::testing {
 
 class StageTest : public ui::testing::UiTest {
+ public:
+  // Whether the sound "audio/" + name is playing on a channel.
+  static bool Played(std::string_view sound);
+
  protected:
   StageTest();
   ~StageTest() override;

@@ -31,9 +31,8 @@ constexpr const char* kRoomItems[] = {"background",         "oven_1",           
                                       "oven_door_2_opened", "flowers",          "passage_pantry",
                                       "hint_passage_pantry"};
 
-bool Played(std::string_view sound) {
-  const auto it = tessel::gAudioSystem.tracks.find("audio/sfx/kitchen/" + std::string(sound));
-  return it != tessel::gAudioSystem.tracks.end() && it->second.channel > 0;
+bool SfxPlayed(std::string_view sound) {
+  return testing::StageTest::Played("sfx/kitchen/" + std::string(sound));
 }
 
 class KitchenTest : public testing::StageTest {
@@ -91,7 +90,7 @@ TEST_F(KitchenTest, AnOvenDoorOpensAndShutsWithItsClankEveryTime) {
     PlayFrames(2);
     EXPECT_EQ(tessel::GetVisible("oven_door_1_opened"), open);
     EXPECT_EQ(tessel::GetVisible("oven_1"), !open);
-    EXPECT_TRUE(Played("oven_door")) << (open ? "opening" : "shutting");
+    EXPECT_TRUE(SfxPlayed("oven_door")) << (open ? "opening" : "shutting");
   }
   EXPECT_TRUE(tessel::GetVisible("oven_2")) << "the other oven stays shut";
 }
@@ -107,11 +106,11 @@ TEST_F(KitchenTest, CupboardsAndDrawersOpenWithTheirOwnSounds) {
     ui::gWindowManager.OpenWindow(window);
     PlaySeconds(1);
     ASSERT_EQ(ui::gWindowManager.GetActiveWindow(), window);
-    EXPECT_TRUE(Played(c.sound)) << window;
+    EXPECT_TRUE(SfxPlayed(c.sound)) << window;
     tessel::gAudioSystem.ReleaseTracks();
     ui::gWindowManager.CloseActiveWindow();
     PlaySeconds(1);
-    EXPECT_TRUE(Played("door_close")) << window;
+    EXPECT_TRUE(SfxPlayed("door_close")) << window;
   }
 }
 

@@ -33,9 +33,8 @@ constexpr const char* kRoomItems[] = {
     "background",           "cellar_door_opened",  "cellar_door", "refrigerator_2_door_opened",
     "refrigerator_light_2", "refrigerator_2_door", "broken_egg",  "refrigerator"};
 
-bool Played(std::string_view sound) {
-  const auto it = tessel::gAudioSystem.tracks.find("audio/sfx/pantry/" + std::string(sound));
-  return it != tessel::gAudioSystem.tracks.end() && it->second.channel > 0;
+bool SfxPlayed(std::string_view sound) {
+  return testing::StageTest::Played("sfx/pantry/" + std::string(sound));
 }
 
 // The item drawn just below the named one.
@@ -120,13 +119,13 @@ TEST_F(PantryTest, TheEggFallsOnlyAtTheFirstOpeningAndLiesOverTheBackdropWhileOp
   EXPECT_FALSE(tessel::GetVisible("broken_egg"));
   for (const bool first : {true, false, false}) {
     OpenRefrigerator();
-    EXPECT_EQ(Played("egg_fall"), first);
-    EXPECT_TRUE(Played("refrigerator_large_door_open"));
+    EXPECT_EQ(SfxPlayed("egg_fall"), first);
+    EXPECT_TRUE(SfxPlayed("refrigerator_large_door_open"));
     EXPECT_TRUE(tessel::GetVisible("broken_egg"));
     EXPECT_EQ(Below("broken_egg"), "refrigerator_shade");
     CloseRefrigerator();
-    EXPECT_TRUE(Played("refrigerator_large_door_close"));
-    EXPECT_FALSE(Played("egg_fall"));
+    EXPECT_TRUE(SfxPlayed("refrigerator_large_door_close"));
+    EXPECT_FALSE(SfxPlayed("egg_fall"));
     EXPECT_TRUE(tessel::GetVisible("broken_egg")) << "the egg stays broken";
     EXPECT_EQ(Below("broken_egg"), "refrigerator_2_door");
   }
@@ -143,7 +142,7 @@ TEST_F(PantryTest, TheIceBoxLightComesAndGoesWithItsDoorOnceTheSearchRuns) {
     EXPECT_EQ(tessel::GetVisible("refrigerator_2_door_opened"), open);
     EXPECT_EQ(tessel::GetVisible("refrigerator_light_2"), open);
     EXPECT_EQ(tessel::GetVisible("refrigerator_2_door"), !open);
-    EXPECT_TRUE(Played(open ? "refrigerator_small_door_open" : "refrigerator_small_door_close"));
+    EXPECT_TRUE(SfxPlayed(open ? "refrigerator_small_door_open" : "refrigerator_small_door_close"));
   }
 }
 
@@ -171,11 +170,11 @@ TEST_F(PantryTest, DrawersOpenAndShutWithTheirSound) {
     ui::gWindowManager.OpenWindow(window);
     PlaySeconds(1);
     ASSERT_EQ(ui::gWindowManager.GetActiveWindow(), window);
-    EXPECT_TRUE(Played("drawer")) << window;
+    EXPECT_TRUE(SfxPlayed("drawer")) << window;
     tessel::gAudioSystem.ReleaseTracks();
     ui::gWindowManager.CloseActiveWindow();
     PlaySeconds(1);
-    EXPECT_TRUE(Played("drawer")) << window;
+    EXPECT_TRUE(SfxPlayed("drawer")) << window;
   }
 }
 
