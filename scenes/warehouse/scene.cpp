@@ -111,6 +111,8 @@ class Warehouse final : public stage::Scene {
   bool OnUse(std::string_view used, std::optional<std::string_view> target) override {
     if (!target) return false;
     if (used == "fire_hose" && target == "anvil") {
+      // The hydrant is a target only once the wheel no longer hides it.
+      if (!tessel::GetVisible("anvil")) return false;
       ConnectHose();
     } else if (used == "bowling_ball" && target == "window_planks") {
       if (window_clear_) {
