@@ -51,6 +51,19 @@ std::string Sfx(std::string_view sound) {
   return "sfx/" + std::string(kName) + "/" + std::string(sound);
 }
 
+// Every picture here keeps its cast shadow beside it: shown, faded and hidden with it.
+void Show(std::string_view item, std::optional<double> seconds = {}) {
+  tessel::ShowItem(item, seconds);
+  if (const std::string shadow = std::string(item) + "_shadow"; tessel::IsItemExists(shadow))
+    tessel::ShowItem(shadow, seconds);
+}
+
+void Hide(std::string_view item, std::optional<double> seconds = {}) {
+  tessel::HideItem(item, seconds);
+  if (const std::string shadow = std::string(item) + "_shadow"; tessel::IsItemExists(shadow))
+    tessel::HideItem(shadow, seconds);
+}
+
 bool InInventory(std::string_view item) {
   return ui::gInventory.GetItemIndex(item) != 0;
 }
@@ -75,13 +88,13 @@ class Warehouse final : public stage::Scene {
 
     ui::gPhotos.Setup(kName);
 
-    tessel::EnableItems({"fire_hose_1", "fire_hose_2", "wheel_moved"}, false);
+    for (const char* item : {"fire_hose_1", "fire_hose_2", "wheel_moved"}) Hide(item);
     stage::EnableEventListen("wheel", true);
-    tessel::EnableItems({"outside_light", "planks_light", "bush_2", "cannon_bowed", "bowling_ball",
-                         "plank_1_fallen", "plank_2_fallen"},
-                        false);
+    for (const char* item : {"outside_light", "planks_light", "bush_2", "cannon_bowed", "bowling_ball",
+                             "plank_1_fallen", "plank_2_fallen"})
+      Hide(item);
     for (const char* item : {"plank_1", "plank_2", "window_bush"}) stage::EnableEventListen(item, true);
-    tessel::EnableItem("anvil", false);
+    Hide("anvil");
 
     stage::gSceneTasker.Init();
     stage::gSceneTasker.AddTasks(CreateTaskList());
@@ -174,21 +187,21 @@ class Warehouse final : public stage::Scene {
 
   void Move(const Movable& movable, MoveState& state) {
     state.moved = true;
-    tessel::EnableItem(movable.item, false);
+    Hide(movable.item);
     stage::EnableEventListen(movable.item, false);
     gCursor.SetDefault();
-    tessel::ShowItem(movable.moved, kMovedFade);
-    if (!movable.reveal.empty()) tessel::EnableItem(movable.reveal, true);
-    if (!movable.conceal.empty()) tessel::EnableItem(movable.conceal, false);
-    if (!movable.fadeIn.empty()) tessel::ShowItem(movable.fadeIn, kLightFade);
-    if (!movable.fadeInQuick.empty()) tessel::ShowItem(movable.fadeInQuick, kMovedFade);
+    Show(movable.moved, kMovedFade);
+    if (!movable.reveal.empty()) Show(movable.reveal);
+    if (!movable.conceal.empty()) Hide(movable.conceal);
+    if (!movable.fadeIn.empty()) Show(movable.fadeIn, kLightFade);
+    if (!movable.fadeInQuick.empty()) Show(movable.fadeInQuick, kMovedFade);
     if (movable.item == "window_bush") window_clear_ = true;
     tessel::PlaySound(Sfx(movable.item));
   }
 
   void ConnectHose() {
-    tessel::ShowItem("fire_hose_1", kMovedFade);
-    tessel::ShowItem("fire_hose_2", kMovedFade);
+    Show("fire_hose_1", kMovedFade);
+    Show("fire_hose_2", kMovedFade);
     gQuest.TakeAwayItem("fire_hose");
     gQuest.TakeAwayItemRelation("fire_hose", "anvil");
     fire_exit_ = true;
@@ -196,8 +209,9 @@ class Warehouse final : public stage::Scene {
   }
 
   void BreakWindow() {
-    tessel::ShowItem("outside_light", kLightFade);
-    tessel::HideItem("window_planks", kBoardsFade);
+    Show("outside_light", kLightFade);
+    Hide("window_planks", kBoardsFade);
+    Hide("planks_light", kBoardsFade);  // the gaps between the boards go with them
     gQuest.TakeAwayItem("bowling_ball");
     gQuest.TakeAwayItemRelation("bowling_ball", "window_planks");
     window_broken_ = true;
