@@ -58,8 +58,8 @@ const std::vector<std::string> kLockerItems = {
 
 // Rada's things, each back where it belongs: the recipe book on its stand, the net on its hook, the
 // mitten on the nail by the range, the bowl on its mat, the supper on the shelf and the pan on its hook.
-const std::vector<std::string> kContours = {"receipt_book", "catching_net", "mitten", std::string(kBowl),
-                                            "food_ingredients", "frying_pan"};
+const std::vector<std::string> kContours = {"receipt_book",     "catching_net",     "mitten",
+                                            std::string(kBowl), "food_ingredients", "frying_pan"};
 // What the earlier rooms handed over; the recipe book is found only here, on arrival.
 const std::vector<std::string> kArrivals = {"receipt_book", "catching_net", "mitten", "food_ingredients",
                                             "frying_pan"};

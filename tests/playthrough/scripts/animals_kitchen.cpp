@@ -21,11 +21,13 @@ namespace {
 void PutBack(Harness& harness, bool& checkedLocker) {
   if (!checkedLocker) {
     checkedLocker = true;
-    if (!ui::gWindowManager.IsWindowUndetected("locker")) harness.Fail("the locker still opens after the search");
+    if (!ui::gWindowManager.IsWindowUndetected("locker"))
+      harness.Fail("the locker still opens after the search");
   }
   for (const std::string& item : modes::gContour.items()) {
     if (modes::gContour.IsRestored(item)) continue;
-    if (ui::gInventory.GetItemIndex(item) == 0) harness.Fail(fmt::format("'{}' is not in the inventory", item));
+    if (ui::gInventory.GetItemIndex(item) == 0)
+      harness.Fail(fmt::format("'{}' is not in the inventory", item));
     harness.UseItem(item, item + "_contour");
     harness.Wait(0.6);
     return;
