@@ -102,8 +102,8 @@ class AnimalsKitchen final : public stage::Scene {
     stage::gSceneTasker.AddTasks(CreateTaskList());
     stage::gSceneTasker.Setup();
 
-    // The casserole sits on the scratching post, the toy monkey on the pot's lid and the apple on the
-    // chopper's blade: each drops when what holds it is taken.
+    // The casserole sits on the scratching post, the toy monkey in the mouth of the stock pot and the apple
+    // on the chopper's blade: each drops when what holds it is taken.
     modes::gGravity.Init();
     modes::gGravity.Add("cat_scratcher", {.hold = "casserole_2", .x = 0, .y = 110});
     modes::gGravity.Add("cooking_pot", {.hold = "monkey", .x = 0, .y = 82});
