@@ -38,7 +38,8 @@ constexpr std::string_view kNippers = "nippers";
 // A cut wire's loose ends fade in this long.
 constexpr double kCutSeconds = 0.5;
 
-const cages::BreathingLight kLights[] = {{"rays", 5 / kTurn, 0.7, 0.3, 0}, {"light", 3.14 / kTurn, 1, 0.7, 0}};
+const cages::BreathingLight kLights[] = {{"rays", 5 / kTurn, 0.7, 0.3, 0},
+                                         {"light", 3.14 / kTurn, 1, 0.7, 0}};
 
 std::string Sfx(std::string_view sound) {
   return "sfx/" + std::string(kName) + "/" + std::string(sound);

@@ -74,7 +74,8 @@ class CageLeft final : public stage::Scene {
   void InitScene() override {
     ui::gWindowManager.Init();
     ui::gWindowManager.AddWindow(kHole, hole_);
-    ui::gWindowManager.SetupWindow(kHole, {.onOpen = [this] { OpenHole(); }, .onClose = [this] { CloseHole(); }});
+    ui::gWindowManager.SetupWindow(kHole,
+                                   {.onOpen = [this] { OpenHole(); }, .onClose = [this] { CloseHole(); }});
     ui::gWindowManager.Setup();
 
     gQuest.Init();

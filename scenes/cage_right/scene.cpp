@@ -45,9 +45,8 @@ constexpr std::string_view kCrowbar = "crowbar";
 // The lifted grating fades in where it falls this long.
 constexpr double kFallSeconds = 0.5;
 
-const cages::BreathingLight kLights[] = {{"ray_2", 5 / kTurn, 0.2, 0.6, 0},
-                                         {"ray_3", 5 / kTurn, 0.3, 0.7, 1},
-                                         {"light", 3.14 / kTurn, 1, 0.7, 0}};
+const cages::BreathingLight kLights[] = {
+    {"ray_2", 5 / kTurn, 0.2, 0.6, 0}, {"ray_3", 5 / kTurn, 0.3, 0.7, 1}, {"light", 3.14 / kTurn, 1, 0.7, 0}};
 
 std::string Sfx(std::string_view sound) {
   return "sfx/" + std::string(kName) + "/" + std::string(sound);
@@ -67,7 +66,9 @@ class CageRight final : public stage::Scene {
     if (passed_) {
       tessel::HideItem("grating");
       tessel::ShowItem("grating_fallen");
-      for (std::string_view item : {"wire_knot_1", "wire_knot_2", kCrowbar}) tessel::HideItem(item);
+      for (std::string_view item :
+           {std::string_view("wire_knot_1"), std::string_view("wire_knot_2"), kCrowbar})
+        tessel::HideItem(item);
     } else {
       tessel::HideItem("grating_fallen");
       gQuest.Init();
@@ -160,9 +161,7 @@ class CageRight final : public stage::Scene {
     return false;
   }
 
-  void Hint() const {
-    ui::HintItemEffect(gQuest.IsItemPicked(kCrowbar) ? "grating" : kCrowbar);
-  }
+  void Hint() const { ui::HintItemEffect(gQuest.IsItemPicked(kCrowbar) ? "grating" : kCrowbar); }
 
   void BreakKnot(std::string_view knot, bool& cut) {
     if (cut) return;
