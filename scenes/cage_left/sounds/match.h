@@ -18,7 +18,8 @@ inline Sound MatchStrike(Random& random, int strokes, double flare) {
     at += length + 0.1;
   }
   const double caught = at - 0.06;
-  const Signal hiss = Noise(random, flare, 2500, 11000) * Curve(flare, {{0, 0}, {0.03, 1}, {flare, 0.1}});
+  const Signal hiss =
+      Noise(random, flare, 2500, 11000) * Curve(flare, {{0, 0}, {0.02, 1}, {0.15, 0.45}, {flare, 0}});
   const Signal flame = Noise(random, 1.2, 60, 500) * Curve(1.2, {{0, 0}, {0.1, 1}, {0.8, 0.6}, {1.2, 0}});
   parts.push_back({caught, 0.5 * hiss});
   parts.push_back({caught + 0.05, 0.3 * flame});
