@@ -66,8 +66,9 @@ class CageLeft final : public stage::Scene {
   std::unique_ptr<engine::DisplayObject> Create() override {
     stage::BeginSceneItems();
     stage::AddSceneItems(tessel::gScriptPath + "layout.xml");
-    // On a touch screen the close-up moves up out of the panel's way.
-    stage::AddSceneGroup(tessel::gScriptPath, kHole, hole_, {.shiftY = -40});
+    // On a touch screen the panel covers more of the top and the view ends higher: the close-up moves down
+    // into the space between.
+    stage::AddSceneGroup(tessel::gScriptPath, kHole, hole_, {.shiftY = 74});
     return stage::EndSceneItems();
   }
 
