@@ -2,6 +2,7 @@
 // second, with the nippers from the left-hand cage, the script cuts the strands of barbed wire one by one;
 // the trapdoor under them is then taken by the standard players.
 
+#include "interface/interface_inventory.h"
 #include "playthrough/harness.h"
 #include "playthrough/scripts.h"
 #include "tessel/display/item_ops.h"
@@ -10,7 +11,13 @@ namespace playthrough {
 namespace {
 
 void CutWire(Harness& harness) {
-  harness.UseItem("nippers", tessel::GetVisible("barbed_wire_1") ? "barbed_wire_1" : "barbed_wire_2");
+  const char* wire = tessel::GetVisible("barbed_wire_1") ? "barbed_wire_1" : "barbed_wire_2";
+  // After the first cut the nippers are still in hand.
+  if (ui::gInventory.itemUsable() == "nippers") {
+    harness.Click(wire);
+  } else {
+    harness.UseItem("nippers", wire);
+  }
   harness.Wait(0.8);
 }
 

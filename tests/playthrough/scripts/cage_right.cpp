@@ -21,7 +21,13 @@ void OpenGrating(Harness& harness, bool& triedGrating) {
   } else if (!modes::gQuest.IsItemPicked("crowbar")) {
     harness.Click("crowbar");
   } else if (ui::gInventory.GetItemIndex("crowbar") != 0) {
-    harness.UseItem("crowbar", tessel::GetVisible("wire_knot_1") ? "wire_knot_1" : "wire_knot_2");
+    const char* knot = tessel::GetVisible("wire_knot_1") ? "wire_knot_1" : "wire_knot_2";
+    // After the first knot the crowbar is still in hand.
+    if (ui::gInventory.itemUsable() == "crowbar") {
+      harness.Click(knot);
+    } else {
+      harness.UseItem("crowbar", knot);
+    }
   } else {
     harness.Click("grating");
   }
