@@ -34,6 +34,7 @@
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
 #include "tessel/display/effect_attach.h"
+#include "tessel/display/registry.h"
 #include "tessel/display/sequencer.h"
 #include "tessel/motion/effects.h"
 #include "tessel/motion/item_helpers.h"
@@ -286,7 +287,8 @@ class IllusionistsStudio final : public stage::Scene {
     tessel::EnableItems(groups_[TrickTableIndex()], false);
     tessel::EnableItems(kTrickItems, true);
     tessel::ShowItem("table_2_enlarge");
-    tessel::ShowItem("table_2_shade");
+    // The backdrop comes back as the close-up shows it, half dark over the room.
+    tessel::EnableWindow("table_2_shade", true);
     tessel::HideItem("trick_magic_wand");
     ui::gWindowManager.ModalWindow(kTrickTable, true);
     ui::gHint.Show(false);
