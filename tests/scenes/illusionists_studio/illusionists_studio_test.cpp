@@ -180,7 +180,7 @@ class IllusionistsStudioTest : public testing::StageTest {
   }
 
   // The search played out, each close-up opened for its things, the wand given, and the trick begun.
-  void PlayToTheTrick() {
+  void PlayToTheTrick(const std::string& leftOpen = {}) {
     ClickUntil("find_all_items");
     for (int round = 0; round < 30 && Task() == "find_all_items"; ++round) {
       for (const std::string& item : kRoomFindables) Click(item);
@@ -191,6 +191,9 @@ class IllusionistsStudioTest : public testing::StageTest {
         ui::gWindowManager.CloseActiveWindow();
       }
       PlaySeconds(2.5);
+    }
+    if (!leftOpen.empty()) {
+      ASSERT_TRUE(ui::gWindowManager.OpenWindow(leftOpen));
     }
     ClickUntil("find_tiger_cub");
   }
@@ -284,11 +287,15 @@ TEST_F(IllusionistsStudioTest, TheWandMissesEverythingButTheHatAndTheCubRisesFro
   EXPECT_TRUE(Played("sfx/illusionists_studio/applause")) << "the applause goes on under the talks";
 }
 
+// Here a close-up is left open as the trick begins: the trick table opens all the same.
 TEST_F(IllusionistsStudioTest, AHintUsedInAnEarlierSearchWithholdsTheSharpEye) {
   state::gGameState.Set("ispy_hint_used", true);
   Enter();
-  PlayToTheTrick();
+  PlayToTheTrick("box_2");
   EXPECT_FALSE(state::gAchievements.IsComplete("sharp_eye"));
+  EXPECT_EQ(ui::gWindowManager.GetActiveWindow(), "table_2");
+  EXPECT_FALSE(Visible("magnet"));
+  EXPECT_TRUE(Visible("trick_hat"));
 }
 
 }  // namespace
