@@ -156,12 +156,7 @@ class IllusionistsStudioTest : public testing::StageTest {
     PlaySeconds(1.5);
   }
 
-  static std::string Task() {
-    const int index = gSceneTasker.CurrentTask();
-    const auto& list = gSceneTasker.TaskList();
-    if (index < 1 || index > static_cast<int>(list.size())) return {};
-    return list[static_cast<std::size_t>(index - 1)].name;
-  }
+  static std::string Task() { return CurrentTaskName(); }
   static bool Click(const std::string& item) { return CurrentScene()->OnMouseClick(item); }
   // A click on the item by the road a pointer's click takes, through the switchers first.
   static void ClickOn(const std::string& item) {
