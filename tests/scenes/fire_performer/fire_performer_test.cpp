@@ -45,7 +45,7 @@ class FirePerformerTest : public testing::StageTest {
       layout += "<item name=\"" + item + "\" x=\"" + std::to_string(x += 12) + "\" y=\"300\"/>";
       WritePicture("scenes/fire_performer/" + folder + "/" + item, 40, 40);
     };
-    for (const char* item : {"background", "table", "proxy_interface", "darkness"}) add("main", room, item);
+    for (const char* item : {"background", "table", "darkness"}) add("main", room, item);
     for (const std::string& item : kRoom) add("main", room, item);
     files.AddResource("scenes/fire_performer/layout.xml", room + "</items></layout>");
     std::string table = "<layout><items>";
