@@ -20,6 +20,7 @@
 #include "stage/scene_windows.h"
 #include "state/game_saveload.h"
 #include "state/game_state.h"
+#include "tessel/audio/audio_system.h"
 #include "tessel/display/builders.h"
 #include "tessel/display/effect_attach.h"
 #include "tessel/display/item_ops.h"
@@ -70,6 +71,7 @@ void CircusSequence() {
     tessel::gSDK::StrikeGFX("fireworks", {.window = "light_circus", .x = 256, .y = 128});
     tessel::gSDK::StrikeGFX("balloons", {.window = "light_circus", .x = 156, .y = 580});
     tessel::gSDK::StrikeGFX("balloons", {.window = "light_circus", .x = 810, .y = 600});
+    tessel::PlaySound("sfx/equilibrium/fireworks");
   });
 }
 

@@ -79,6 +79,7 @@ class EquilibriumTest : public testing::StageTest {
                           "," + std::to_string(static_cast<int>(params.y)));
       }};
     });
+    WriteSound("sfx/equilibrium/fireworks");
     state::gPlayers.LoadPlayers();
     state::gPlayers.CreateNew("Vera");
     RegisterScene("equilibrium", &scenes::equilibrium::Make);
@@ -169,7 +170,9 @@ TEST_F(EquilibriumTest, TheCircusStepsKeepTheirTimesWhenThePlayerMovesOnAndTheTi
   PlaySeconds(1.2);
   EXPECT_NEAR(Alpha("first_night_banner"), 0.35f, 0.05f);
   EXPECT_TRUE(strikes.empty());
+  EXPECT_FALSE(Played("sfx/equilibrium/fireworks"));
   PlaySeconds(0.5);
+  EXPECT_TRUE(Played("sfx/equilibrium/fireworks"));
   EXPECT_THAT(strikes, ElementsAre("gfx.fireworks light_circus 768,128", "gfx.fireworks light_circus 256,128",
                                    "gfx.balloons light_circus 156,580", "gfx.balloons light_circus 810,600"));
   elapsed = 18.2;
