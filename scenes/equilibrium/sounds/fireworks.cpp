@@ -12,7 +12,8 @@ namespace {
 // One rocket: the hiss of its climb, the burst, and the crackle of its falling sparks, placed at `side`.
 Sound Rocket(Random& random, double climb, double size, double side) {
   std::vector<At<Signal>> parts;
-  const Signal hiss = Noise(random, climb, 2600, 6000, 4) * Curve(climb, {{0, 0}, {climb * 0.7, 1}, {climb, 0.3}});
+  const Signal hiss =
+      Noise(random, climb, 2600, 6000, 4) * Curve(climb, {{0, 0}, {climb * 0.7, 1}, {climb, 0.3}});
   parts.push_back({0, 0.025 * hiss});
   const Signal boom = Noise(random, 1.2, 40, 420) * Decay(1.2, 0.004);
   parts.push_back({climb, size * Unit(boom)});
