@@ -283,6 +283,8 @@ class IllusionistsStudio final : public stage::Scene {
 
   // The trick table opens for good, cleared and enlarged, with the hat on it.
   void StartTrick() {
+    // A close-up that the player left open would take the opening press for itself and only close.
+    ui::gWindowManager.CloseActiveWindow();
     ui::gWindowManager.OpenWindow(kTrickTable);
     tessel::EnableItems(groups_[TrickTableIndex()], false);
     tessel::EnableItems(kTrickItems, true);

@@ -156,12 +156,7 @@ class IllusionistsStudioTest : public testing::StageTest {
     PlaySeconds(1.5);
   }
 
-  static std::string Task() {
-    const int index = gSceneTasker.CurrentTask();
-    const auto& list = gSceneTasker.TaskList();
-    if (index < 1 || index > static_cast<int>(list.size())) return {};
-    return list[static_cast<std::size_t>(index - 1)].name;
-  }
+  static std::string Task() { return CurrentTaskName(); }
   static bool Click(const std::string& item) { return CurrentScene()->OnMouseClick(item); }
   // A click on the item by the road a pointer's click takes, through the switchers first.
   static void ClickOn(const std::string& item) {
@@ -180,7 +175,7 @@ class IllusionistsStudioTest : public testing::StageTest {
   }
 
   // The search played out, each close-up opened for its things, the wand given, and the trick begun.
-  void PlayToTheTrick() {
+  void PlayToTheTrick(const std::string& leftOpen = {}) {
     ClickUntil("find_all_items");
     for (int round = 0; round < 30 && Task() == "find_all_items"; ++round) {
       for (const std::string& item : kRoomFindables) Click(item);
@@ -191,6 +186,9 @@ class IllusionistsStudioTest : public testing::StageTest {
         ui::gWindowManager.CloseActiveWindow();
       }
       PlaySeconds(2.5);
+    }
+    if (!leftOpen.empty()) {
+      ASSERT_TRUE(ui::gWindowManager.OpenWindow(leftOpen));
     }
     ClickUntil("find_tiger_cub");
   }
@@ -284,11 +282,15 @@ TEST_F(IllusionistsStudioTest, TheWandMissesEverythingButTheHatAndTheCubRisesFro
   EXPECT_TRUE(Played("sfx/illusionists_studio/applause")) << "the applause goes on under the talks";
 }
 
+// Here a close-up is left open as the trick begins: the trick table opens all the same.
 TEST_F(IllusionistsStudioTest, AHintUsedInAnEarlierSearchWithholdsTheSharpEye) {
   state::gGameState.Set("ispy_hint_used", true);
   Enter();
-  PlayToTheTrick();
+  PlayToTheTrick("box_2");
   EXPECT_FALSE(state::gAchievements.IsComplete("sharp_eye"));
+  EXPECT_EQ(ui::gWindowManager.GetActiveWindow(), "table_2");
+  EXPECT_FALSE(Visible("magnet"));
+  EXPECT_TRUE(Visible("trick_hat"));
 }
 
 }  // namespace
