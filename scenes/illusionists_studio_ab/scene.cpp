@@ -168,6 +168,8 @@ class IllusionistsStudioAb final : public stage::Scene {
     tasks::Add(list, {.name = "stop_machine",
                       .onStart = [this] { StartMachine(); },
                       .isDone = [this] { return machine.Solved(RingAngles()); },
+                      // The rings are home: the button is a hint button again, with nothing to skip.
+                      .onEnd = [] { ui::gHint.Done(); },
                       .onClick = [this](std::string_view item) { return ClickMachine(item); }});
     tasks::Add(
         list,
