@@ -86,7 +86,7 @@ void WriteImages(const std::vector<CutImage>& images, const std::string& folder,
     if (image.jpeg)
       WriteJpeg(file, image.pixels, jpeg_quality);
     else
-      WritePng(file, image.pixels);
+      WriteSmallestPng(file, image.pixels);
   });
 }
 
