@@ -17,6 +17,7 @@
 #include "modes/game_m_spy.h"
 #include "modes/game_p_spy.h"
 #include "playthrough/click_users.h"
+#include "playthrough/scripts.h"
 #include "playthrough/warnings.h"
 #include "stage/scene.h"
 #include "stage/scene_tasker.h"
@@ -416,6 +417,8 @@ void Harness::OpenCloseUp(std::string_view window) {
   Click(window);
   WaitFor([&] { return ui::gWindowManager.GetActiveWindow() == window; },
           fmt::format("the close-up '{}' to open", window), 5);
+  if (const SceneScript* script = FindScript(Scene()); script && script->onCloseUpOpen)
+    script->onCloseUpOpen(*this, window);
 }
 
 void Harness::CloseCloseUp() {

@@ -19,6 +19,9 @@ using TaskPlayer = std::function<void(Harness&)>;
 struct SceneScript {
   // By task name; "" is the time after the last task (the scene's open passages as a rule).
   std::map<std::string, TaskPlayer, std::less<>> tasks;
+  // What a player does on seeing a close-up open before looking for things in it (a drawer to pull out);
+  // called with the close-up's name each time the harness opens one.
+  std::function<void(Harness&, std::string_view window)> onCloseUpOpen;
 };
 
 // A static registration: `const ScriptRegistration kScript{"hall", [] { return SceneScript{...}; }};`.
