@@ -11,6 +11,10 @@ void WritePng(const std::filesystem::path& file, const Rgba& image);
 // Interleaved straight 8-bit RGBA, with a zlib level (0 stores: fastest to write and to read back).
 void WritePngBytes(const std::filesystem::path& file, const unsigned char* rgba, int width, int height,
                    int compression);
+// The smaller of two forms: 256 colours with alpha, dithered (painted art with its grain takes under half
+// the bytes of full colour, and looks the same at the size the game shows it), and full colour, which smooth
+// pictures and those no palette comes close to keep.
+void WriteSmallestPng(const std::filesystem::path& file, const Rgba& image);
 void WriteJpeg(const std::filesystem::path& file, const Rgba& image, int quality);
 Rgba ReadImage(const std::filesystem::path& file);  // PNG or JPEG, by extension
 

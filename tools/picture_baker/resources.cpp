@@ -83,8 +83,12 @@ void WriteImages(const std::vector<CutImage>& images, const std::string& folder,
   pool.ForEach(int(images.size()), [&](int i) {
     const auto& image = images[i];
     const fs::path file = root / (folder + "/" + ImageFileName(image));
+    // Detailed art at 2x carries the finish's grain, which hides a palette; the soft 1x layers (shadows,
+    // glows, hover frames) are smooth gradients of alpha and keep full colour.
     if (image.jpeg)
       WriteJpeg(file, image.pixels, jpeg_quality);
+    else if (image.scale > 1)
+      WriteSmallestPng(file, image.pixels);
     else
       WritePng(file, image.pixels);
   });
