@@ -6,6 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <numbers>
+#include <optional>
 
 #include "engine/log.h"
 
@@ -102,6 +105,11 @@ Renderer* Renderer::Current() {
 
 void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const int> indices, BlendMode blend) {
+  Submit(texture, vertices, indices, blend, false);
+}
+
+void Renderer::Submit(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      BlendMode blend, bool quads) {
   if (vertices.empty()) return;
   if (!texture) texture = white_.get();
   if (!texture) return;
@@ -119,9 +127,98 @@ void Renderer::DrawTriangles(const Texture* texture, std::span<const Vertex> ver
   }
   SDL_SetTextureBlendMode(native, SdlBlend(blend, customBlend_));
   if (recording_) Record(native, vertices, indices);
+  if (quads && software_) {
+    SubmitSoftwareQuads(native, vertices, indices);
+    return;
+  }
   SDL_RenderGeometry(native_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+namespace {
+
+// A turned picture as SDL's copy takes it: the source rectangle in texture pixels, the unturned target
+// rectangle round the same centre, the angle (clockwise, in degrees) and whether it is mirrored.
+struct TurnedCopy {
+  SDL_Rect source;
+  SDL_FRect target;
+  double angle;
+  bool mirrored;
+};
+
+// A quad that is a turned rectangle showing an upright rectangle of the texture in one colour; none for
+// an upright quad (which the triangle path draws well) and for anything else.
+std::optional<TurnedCopy> AsTurnedCopy(const Vertex* q, int textureWidth, int textureHeight) {
+  for (int i = 1; i < 4; ++i) {
+    if (std::memcmp(&q[i].color, &q[0].color, sizeof q[0].color) != 0) return std::nullopt;
+  }
+  if ((q[0].y == q[1].y && q[1].x == q[2].x) || (q[0].x == q[1].x && q[1].y == q[2].y)) return std::nullopt;
+  float u0 = q[0].u, u1 = q[0].u, v0 = q[0].v, v1 = q[0].v;
+  for (int i = 1; i < 4; ++i) {
+    u0 = std::min(u0, q[i].u), u1 = std::max(u1, q[i].u);
+    v0 = std::min(v0, q[i].v), v1 = std::max(v1, q[i].v);
+  }
+  // The corners that show the texture's top left, top right and bottom left.
+  const auto corner = [&](float u, float v) -> const Vertex* {
+    for (int i = 0; i < 4; ++i) {
+      if (q[i].u == u && q[i].v == v) return &q[i];
+    }
+    return nullptr;
+  };
+  const Vertex *origin = corner(u0, v0), *across = corner(u1, v0), *down = corner(u0, v1),
+               *opposite = corner(u1, v1);
+  if (!origin || !across || !down || !opposite || u0 == u1 || v0 == v1) return std::nullopt;
+  const float ax = across->x - origin->x, ay = across->y - origin->y;
+  const float bx = down->x - origin->x, by = down->y - origin->y;
+  const float w = std::hypot(ax, ay), h = std::hypot(bx, by);
+  constexpr float kTolerance = 1e-3f;
+  if (w < 1 || h < 1 || std::abs(ax * bx + ay * by) > kTolerance * w * h) return std::nullopt;
+  if (std::abs(origin->x + ax + bx - opposite->x) > 0.5f ||
+      std::abs(origin->y + ay + by - opposite->y) > 0.5f)
+    return std::nullopt;
+  const float cx = origin->x + (ax + bx) / 2, cy = origin->y + (ay + by) / 2;
+  const auto pixel = [](float t, int size) {
+    return static_cast<int>(std::lround(t * static_cast<float>(size)));
+  };
+  const int sx = pixel(u0, textureWidth), sy = pixel(v0, textureHeight);
+  return TurnedCopy{.source = {sx, sy, std::max(1, pixel(u1, textureWidth) - sx),
+                               std::max(1, pixel(v1, textureHeight) - sy)},
+                    .target = {cx - w / 2, cy - h / 2, w, h},
+                    .angle = std::atan2(ay, ax) * 180 / std::numbers::pi,
+                    .mirrored = ax * by - ay * bx < 0};
+}
+
+}  // namespace
+
+void Renderer::SubmitSoftwareQuads(SDL_Texture* native, std::span<const Vertex> vertices,
+                                   std::span<const int> indices) {
+  // SDL's software renderer reads past the texture when it fills a turned textured triangle that reaches
+  // off the target, and may crash. Its copy of a turned rectangle does not, so turned pictures go that way;
+  // the quads between them still go as triangles, in their order.
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(native, nullptr, nullptr, &textureWidth, &textureHeight);
+  const auto drawRun = [&](std::size_t from, std::size_t to) {
+    if (to <= from) return;
+    SDL_RenderGeometry(native_, native, reinterpret_cast<const SDL_Vertex*>(vertices.data() + from * 4),
+                       static_cast<int>((to - from) * 4), indices.data(), static_cast<int>((to - from) * 6));
+  };
+  const std::size_t quads = vertices.size() / 4;
+  std::size_t runStart = 0;
+  for (std::size_t q = 0; q < quads; ++q) {
+    const std::optional<TurnedCopy> copy = AsTurnedCopy(&vertices[q * 4], textureWidth, textureHeight);
+    if (!copy) continue;
+    drawRun(runStart, q);
+    runStart = q + 1;
+    const Rgba8 c = vertices[q * 4].color;
+    SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(native, c.a);
+    SDL_RenderCopyExF(native_, native, &copy->source, &copy->target, copy->angle, nullptr,
+                      copy->mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+  }
+  drawRun(runStart, quads);
 }
 
 void Renderer::Record(SDL_Texture* native, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -150,8 +247,8 @@ void Renderer::DrawQuads(const Texture* texture, std::span<const Vertex> vertice
     const int b = static_cast<int>(q * 4);
     for (int i : {b, b + 1, b + 2, b, b + 2, b + 3}) quadIndices_.push_back(i);
   }
-  DrawTriangles(texture, vertices.first(quads * 4), std::span<const int>(quadIndices_).first(quads * 6),
-                blend);
+  Submit(texture, vertices.first(quads * 4), std::span<const int>(quadIndices_).first(quads * 6), blend,
+         true);
 }
 
 std::span<const Vertex> Renderer::WindQuadsClockwise(std::span<const Vertex> vertices) {

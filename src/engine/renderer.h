@@ -128,6 +128,11 @@ class Renderer {
   void DrawBlurredObject(const DisplayObject& object, const DrawContext& context);
   void ApplyClip();
   void Record(SDL_Texture* native, std::span<const Vertex> vertices, std::span<const int> indices);
+  // Hands triangles to SDL; quads (in the shared index pattern) go through SubmitSoftwareQuads in software.
+  void Submit(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+              BlendMode blend, bool quads);
+  void SubmitSoftwareQuads(SDL_Texture* native, std::span<const Vertex> vertices,
+                           std::span<const int> indices);
   std::span<const Vertex> CutPlainQuadsToClip(std::span<const Vertex> vertices);
   std::span<const Vertex> WindQuadsClockwise(std::span<const Vertex> vertices);
   void PruneCaches();

@@ -191,6 +191,37 @@ TEST(VideoDraw, AMirroredPictureReachingTheScreensEdgeDrawsInSoftware) {
   EXPECT_THAT(pixels.at(400, 384), IsRgb(0, 0, 0));
 }
 
+TEST(VideoDraw, TurnedPicturesReachingOffTheScreenDrawInSoftware) {
+  // The rain's wiper swings across the screen's corner: the software renderer read past the picture while
+  // it filled such a turned triangle, and crashed.
+  HeadlessVideo fixture(1024, 768, 1024, 768);
+  ASSERT_TRUE(fixture.video().renderer().isSoftware());
+  Pixels plain(1624, 824);
+  for (Rgba8& pixel : plain.data) pixel = {40, 160, 220, 255};
+  const std::shared_ptr<Texture> texture = fixture.video().renderer().MakeTexture(plain, 2);
+  struct Case {
+    float x, y, anchorX, anchorY, rotation, xScale;
+    Point inside;  // a screen pixel that the picture covers
+  };
+  const Case cases[] = {
+      {120, 590, 0.4015f, 0.9369f, -54.19f, 1, {60, 600}},  // the wiper, over the bottom left corner
+      {1000, 40, 0.5f, 0.5f, 30, 1, {1000, 40}},            // over the top right corner
+      {900, 700, 0.5f, 0.5f, 120, -1, {900, 700}},          // mirrored, over the bottom right
+      {512, 384, 0.5f, 0.5f, 75, 1.6f, {512, 384}},         // larger than the screen every way
+  };
+  for (const Case& c : cases) {
+    auto picture = Make<Image>(c.x, c.y, kWhite, texture);
+    picture->anchorX = c.anchorX, picture->anchorY = c.anchorY;
+    picture->rotation = c.rotation;
+    picture->xScale = c.xScale;
+    Image* shown = fixture.Add(std::move(picture));
+    const Pixels pixels = fixture.Frame();
+    EXPECT_THAT(pixels.at(static_cast<int>(c.inside.x), static_cast<int>(c.inside.y)), IsRgb(40, 160, 220))
+        << "turned " << c.rotation;
+    shown->visible = false;
+  }
+}
+
 TEST(VideoDraw, AnchoredChildrenAndFramesShownLargerThanTheirPictureDrawWhereTheirBoundsSay) {
   HeadlessVideo fixture;
   TemporaryFolder folder;
