@@ -9,6 +9,7 @@
 #include "interface/inventory_panel.h"
 #include "state/state_hooks.h"
 #include "tessel/display/atlas.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/display/registry.h"
 #include "tessel/display/sequencer.h"
@@ -30,6 +31,7 @@ constexpr std::string_view kNoIcon = "noicon";
 void Inventory::Init() {
   items_.clear();
   toolable_.clear();
+  if (!itemUsable_.empty()) tessel::TGameWindow.HoldForCarriedItem(false);
   itemUsable_.clear();
   toolItem_.clear();
   slotShift_ = 0;

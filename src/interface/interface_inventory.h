@@ -123,7 +123,6 @@ class Inventory {
   std::string toolItem_;
   bool lock_ = false;
   bool showTips_ = false;
-  bool multitouch_ = true;  // the pinch-zoom switch as it was when the held item was taken
 };
 
 inline Inventory gInventory;

@@ -95,11 +95,11 @@ void Inventory::PickItem(std::string_view item, bool keepCursor) {
   }
   if (!keepCursor) gCursor.Set(gCursor.type.GRAB);
   tessel::PlaySound("sfx/inventory_pick");
-  multitouch_ = tessel::TGameWindow.multitouchEnable(false);
+  tessel::TGameWindow.HoldForCarriedItem(true);
 }
 
 void Inventory::DropItem() {
-  if (!itemUsable_.empty()) tessel::TGameWindow.multitouchEnable(multitouch_);
+  if (!itemUsable_.empty()) tessel::TGameWindow.HoldForCarriedItem(false);
   itemUsable_.clear();
   if (HasPanel()) {
     HideIfExists(kCursor);

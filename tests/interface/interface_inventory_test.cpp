@@ -134,6 +134,33 @@ TEST_F(InventoryTest, AnItemTakenFromItsSlotFollowsThePointerUntilItIsDropped) {
   EXPECT_FALSE(tessel::TGameWindow.multitouchListening());
 }
 
+TEST_F(InventoryTest, TheHandsHoldOnThePinchNeitherEndsNorOutlastsADialogs) {
+  BuildPanel();
+  gInventory.AddItem("valve");
+  const auto listening = [] { return tessel::TGameWindow.multitouchListening(); };
+  // Taken while the pause's dialog fades out with the pinch off, dropped after it has gone: a zoomed view
+  // must still pinch back to the whole room.
+  tessel::TGameWindow.multitouchEnable(false);
+  TapAt(SlotPoint(1));
+  tessel::TGameWindow.multitouchEnable(true);
+  EXPECT_FALSE(listening()) << "no pinch while the item is held, whatever the dialog did";
+  TapAt(SlotPoint(1));
+  EXPECT_TRUE(listening());
+
+  // Dropped while a dialog is up: the dialog's switch still holds.
+  TapAt(SlotPoint(1));
+  tessel::TGameWindow.multitouchEnable(false);
+  gInventory.DropItem();
+  EXPECT_FALSE(listening());
+  tessel::TGameWindow.multitouchEnable(true);
+  EXPECT_TRUE(listening());
+
+  // A new inventory empties the hand and lets the pinch go.
+  TapAt(SlotPoint(1));
+  gInventory.Init();
+  EXPECT_TRUE(listening());
+}
+
 TEST_F(InventoryTest, TheHeldIconStaysParkedOnTouchBuilds) {
   BuildPanel({.desktop = false});
   gInventory.AddItem("valve");

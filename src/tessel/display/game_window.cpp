@@ -130,6 +130,11 @@ void GameWindowState::HoldZoom(bool flag) {
   multitouchClear();
 }
 
+void GameWindowState::HoldForCarriedItem(bool flag) {
+  carrying_ = flag;
+  multitouchClear();
+}
+
 void GameWindowState::SetGameScene(std::string_view name, PositionCallback callback) {
   engine::DisplayObject* scene = gSDK::GetObject(name);
   if (!scene) return;

@@ -55,10 +55,13 @@ class GameWindowState {
   void multitouchClear();
   // Switches listening to pinch and pan; returns the previous setting so that a caller can restore it.
   bool multitouchEnable(bool flag);
-  bool multitouchListening() const { return multitouchListen_ && !zoomHeld_; }
+  bool multitouchListening() const { return multitouchListen_ && !zoomHeld_ && !carrying_; }
   // While held (a close-up is open, laid out for the unzoomed room) pinch and pan do nothing, whatever
   // the listening switch says; holding ends any gesture under way.
   void HoldZoom(bool flag);
+  // The same while an item is carried in hand: its finger moves the item, not the view. A hold of its
+  // own, so that the dialogs' switching of listening meanwhile neither ends it nor outlasts it.
+  void HoldForCarriedItem(bool flag);
 
   // A registered object becomes the game scene; an unknown name changes nothing.
   void SetGameScene(std::string_view name, PositionCallback callback);
@@ -92,6 +95,7 @@ class GameWindowState {
   bool lockTouchListener_ = false;
   bool multitouchListen_ = true;
   bool zoomHeld_ = false;
+  bool carrying_ = false;
 };
 
 inline GameWindowState TGameWindow;
