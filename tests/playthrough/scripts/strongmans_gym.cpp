@@ -91,11 +91,13 @@ void LoadPlates(Harness& harness) {
   pending = true;
 }
 
-// The story text over the loaded barbell: the achievement came with a solve and never with the skip.
+// The story text over the loaded barbell: the achievement came with a solve and never with the skip. A
+// run by the skip buttons skipped; otherwise only the restless player's hint button may have.
 void ReadPlatesStory(Harness& harness) {
   if (ui::gWindowManager.GetActiveWindow() == "floor") {
     const bool skipped = state::gGameState.Get<bool>("skip_minigame");
-    if (skipped != harness.options().skip) harness.Fail("the skip was not noted");
+    const bool mayHaveSkipped = harness.options().skip || harness.options().monkey > 0;
+    if (skipped ? !mayHaveSkipped : harness.options().skip) harness.Fail("the skip was not noted");
     if (state::gAchievements.IsComplete("steady") == skipped)
       harness.Fail(skipped ? "a skipped barbell earned \"steady\""
                            : "the loaded barbell did not earn \"steady\"");
