@@ -2,13 +2,15 @@
 // the key's dialog. The wardrobe's door stands open when the search begins, and the lion on the wall and
 // the monkey on the door's handle can only be had with it shut, so before the first pick this script shuts
 // it as a player would: by the monkey when the monkey is asked for (and checks that the touch slid the door
-// shut and found nothing), else by the door itself.
+// shut and found nothing), else by the door itself; and shuts it again whenever it stands open while they are
+// still asked for.
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "modes/game_i_spy.h"
 #include "playthrough/harness.h"
@@ -41,15 +43,27 @@ void ShutTheDoor(Harness& harness) {
     harness.Fail("the lion on the wall does not show with the door shut");
 }
 
+// Afterwards a restless hand may have slid the door open again, or a language change brought the room
+// back with it open: while the monkey or the lion is still asked for, an open door is shut by a touch.
+void PlaySearch(Harness& harness, std::optional<float>& openX) {
+  if (!openX) {
+    openX = tessel::GetPosition("door").x;
+    ShutTheDoor(harness);
+  } else if (std::abs(tessel::GetPosition("door").x - *openX) < 0.01f &&
+             (Asked("monkey_1") || Asked("lion_3"))) {
+    harness.Click("door");
+    harness.Frame();
+    return;
+  }
+  PlayWordSearch(harness);
+}
+
 const ScriptRegistration kTamersTrailer{"tamers_trailer", [] {
                                           SceneScript script;
-                                          auto shut = std::make_shared<bool>(false);
-                                          script.tasks["find_all_items"] = [shut](Harness& harness) {
-                                            if (!*shut) {
-                                              *shut = true;
-                                              ShutTheDoor(harness);
-                                            }
-                                            PlayWordSearch(harness);
+                                          // Where the door stands open, read as the first search begins.
+                                          auto openX = std::make_shared<std::optional<float>>();
+                                          script.tasks["find_all_items"] = [openX](Harness& harness) {
+                                            PlaySearch(harness, *openX);
                                           };
                                           return script;
                                         }};
