@@ -61,7 +61,12 @@ std::optional<HeavyPlates> ReadBoard(bool expert) {
   return plates;
 }
 
+// Whether the game had a skipped mini-game on record when the barbell began: the record is the whole
+// game's, so only a clean one tells of the barbell's skip.
+std::optional<bool> skippedBefore;
+
 void LoadPlates(Harness& harness) {
+  if (!skippedBefore) skippedBefore = state::gGameState.Get<bool>("skip_minigame");
   // The plan is worked out once and followed while the bars look as it expects; the move under way has had
   // its first click when `pending` is set.
   static std::vector<PlateMove> plan;
@@ -92,9 +97,10 @@ void LoadPlates(Harness& harness) {
 }
 
 // The story text over the loaded barbell: the achievement came with a solve and never with the skip. A
-// run by the skip buttons skipped; otherwise only the restless player's hint button may have.
+// run by the skip buttons skipped; otherwise only the restless player's hint button may have. After an
+// earlier mini-game's skip (the restless player's, in a run through the story) the record cannot tell.
 void ReadPlatesStory(Harness& harness) {
-  if (ui::gWindowManager.GetActiveWindow() == "floor") {
+  if (ui::gWindowManager.GetActiveWindow() == "floor" && !skippedBefore.value_or(false)) {
     const bool skipped = state::gGameState.Get<bool>("skip_minigame");
     const bool mayHaveSkipped = harness.options().skip || harness.options().monkey > 0;
     if (skipped ? !mayHaveSkipped : harness.options().skip) harness.Fail("the skip was not noted");
