@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/input.h"
+#include "interface/input_locks.h"
 #include "interface/interface_hint.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_usefulitem.h"
@@ -413,6 +414,22 @@ void Harness::UseItem(std::string_view item, std::string_view target) {
   }
   Click("itemlist_item_" + std::to_string(slotOf()));
   Click(target);
+}
+
+void Harness::EmptyHand() {
+  if (ui::gInventory.itemUsable().empty() || ui::gClickListenLock) return;
+  std::optional<engine::Point> at;
+  for (int slot = 1; slot <= 6 && !at; ++slot) {
+    const std::string name = "itemlist_item_" + std::to_string(slot);
+    if (CanClick(name)) at = SpotOrFail(name, "click");
+  }
+  // The word list lets a click through to the strip beneath it, which takes the item back.
+  const engine::DisplayObject* strip = tessel::gSDK::GetObject("inventory_background");
+  if (!at && strip && strip->IsReachable()) {
+    const engine::Bounds bounds = strip->ContentBounds();
+    at = engine::Point{(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
+  }
+  if (at) ClickAt(*at);
 }
 
 void Harness::OpenCloseUp(std::string_view window) {

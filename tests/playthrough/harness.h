@@ -89,6 +89,9 @@ class Harness {
   void Sweep(const std::function<std::optional<engine::Point>()>& steer);
   // An inventory item applied to a scene item: its slot clicked, then the target.
   void UseItem(std::string_view item, std::string_view target);
+  // An item in hand put back into the inventory by a click on a slot, or, while a search's word list lies
+  // over the slots, on the list where the strip lies. Nothing while a story holds the clicks for itself.
+  void EmptyHand();
   void OpenCloseUp(std::string_view window);
   void CloseCloseUp();
   void PressKey(std::string_view key);

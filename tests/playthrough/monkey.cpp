@@ -8,13 +8,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "engine/input.h"
-#include "interface/input_locks.h"
 #include "interface/interface_inventory.h"
 #include "interface/interface_prompting.h"
 #include "interface/options_dialog.h"
@@ -26,7 +24,6 @@
 #include "tessel/base/strings.h"
 #include "tessel/display/game_window.h"
 #include "tessel/display/item_ops.h"
-#include "tessel/display/registry.h"
 #include "tessel/motion/item_helpers.h"
 
 namespace playthrough {
@@ -241,23 +238,8 @@ void Harness::TidyUp() {
   }
   WaitFor([] { return !ui::gOptions.animating() && !tessel::GetVisible("options_dialog"); },
           "the pause's dialog to go", 5);
-  // A held item goes back to the inventory by a click on any slot (while it is held, pinching is off). A
-  // search that began meanwhile has brought its word list down over the slots: a click on the list where
-  // the strip lies passes through to the strip, which takes the item back. While a story holds the clicks
-  // for itself, the item waits until it has been read.
-  if (!ui::gInventory.itemUsable().empty() && !ui::gClickListenLock) {
-    std::optional<engine::Point> at;
-    for (int slot = 1; slot <= 6 && !at; ++slot) {
-      const std::string name = "itemlist_item_" + std::to_string(slot);
-      if (CanClick(name)) at = SpotOrFail(name, "click");
-    }
-    const engine::DisplayObject* strip = tessel::gSDK::GetObject("inventory_background");
-    if (!at && strip && strip->IsReachable()) {
-      const engine::Bounds bounds = strip->ContentBounds();
-      at = engine::Point{(bounds.xMin + bounds.xMax) / 2, (bounds.yMin + bounds.yMax) / 2};
-    }
-    if (at) ClickAt(*at);
-  }
+  // A held item goes back to the inventory (while it is held, pinching is off).
+  EmptyHand();
   // A zoomed view is pinched back to the whole room, so that every object can be reached again.
   const tessel::ContentArea& area = tessel::gContentArea;
   const engine::Point middle{area.screenOrigin.x + area.viewableWidth / 2,

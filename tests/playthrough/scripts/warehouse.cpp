@@ -30,6 +30,11 @@ struct Tries {
 };
 
 void FindExit(Harness& harness, Tries& tries) {
+  // Each move below begins with an empty hand: an item still held would turn its click into a use.
+  if (!ui::gInventory.itemUsable().empty()) {
+    harness.EmptyHand();
+    return harness.Wait(0.3);
+  }
   if (!tries.window) {
     tries.window = true;
     harness.Click("window_planks");
