@@ -14,6 +14,7 @@
 #include "scenes/illusionists_studio_ab/magic_machine.h"
 #include "scenes/illusionists_studio_ab/obstacle_tasks.h"
 #include "tessel/display/item_ops.h"
+#include "tessel/display/registry.h"
 
 namespace playthrough {
 namespace {
@@ -32,19 +33,25 @@ void ClearOne(Harness& harness) {
   harness.Wait(0.3);
 }
 
-// What the sheet shows, read once it has been looked at.
+// What the sheet shows, read once it has been looked at. The room that comes again (after a change of
+// language, or from the main menu) sets the machine anew: the sheet is looked at again there.
 struct Marks {
-  bool read = false;
+  engine::ObjectId sheet = 0;  // the sheet read, as the room built it
   std::array<float, MagicMachine::kRings> angle{};
 };
 
+engine::ObjectId SheetNow() {
+  const engine::DisplayObject* sheet = tessel::gSDK::GetObject("machine_solved");
+  return sheet ? sheet->id() : 0;
+}
+
 void StopMachine(Harness& harness, Marks& marks) {
-  if (!marks.read) {
+  if (marks.sheet == 0 || marks.sheet != SheetNow()) {
     harness.OpenCloseUp("machine_solved");
     harness.Wait(1.5);
     for (std::size_t i = 0; i < marks.angle.size(); ++i)
       marks.angle[i] = tessel::GetAngle("solved_" + std::string(MagicMachine::kOrbits[i]));
-    marks.read = true;
+    marks.sheet = SheetNow();
     harness.CloseCloseUp();
     return;
   }
