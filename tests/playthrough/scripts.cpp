@@ -48,7 +48,7 @@ void PlayScene(Harness& harness, const std::function<bool()>& until) {
     if (stage::gSceneTasker.CurrentTask() != lookedForPrints) {
       lookedForPrints = stage::gSceneTasker.CurrentTask();
       TakePawPrintsInView(harness);
-      continue;
+      if (harness.SceneLeaving() || harness.Task() != task) continue;
     }
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();
