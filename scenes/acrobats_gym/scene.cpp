@@ -1,6 +1,6 @@
 // The Flying Starlings' training hall on the last day. Ilka, Tess and Rudi warm up and set Vera their own
 // warm-up: the hall is full of apparatus that belongs together, nineteen groups of it (the two vaulting
-// horses, the trampolines and the springboard, the hanging rings, the rola-bola rollers and their planks,
+// horses, the trampolines big and small, the hanging rings, the rola-bola rollers and their planks,
 // the painted pedestals...), and she picks out each group member by member. Then they pass on
 // Brightwell's message, and the door at the back leads to the jugglers' room.
 

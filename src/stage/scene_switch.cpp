@@ -1,12 +1,11 @@
 #include "stage/scene_switch.h"
 
-#include <malloc.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/memory.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_lifecycle.h"
 #include "stage/scene_music.h"
@@ -109,11 +108,7 @@ void map(std::string_view requested) {
   if (const auto track = SceneMusicTrack(name)) tessel::PrefetchMusic(*track);
   // Making the scene runs its set-up: its globals, its tables and its root window.
   BringUp((*factory)());
-#ifdef __GLIBC__
-  // Space freed since the last switch, much of it in the music decoder's own heap, stays with the
-  // allocator unless it is asked to give it back; without this a long game keeps its largest scene's worth.
-  malloc_trim(0);
-#endif
+  engine::ReturnFreedMemory();
 }
 
 void SetSceneGlobalVars(std::string_view name, bool abandoned, bool transition) {

@@ -45,6 +45,8 @@ class Aim {
   // Whether a shown picture above the object is opaque at the point.
   bool HiddenAt(const engine::DisplayObject& target, engine::Point content);
   static bool OnScreen(engine::Point content);
+  // Drops the pixels read so far (the pictures of a scene that has gone).
+  void ForgetPixels() { pixels_.clear(); }
   // What stands in the way at the object's middle, for a message: what takes a click there.
   std::string Blocker(const engine::DisplayObject& target) const;
 

@@ -95,6 +95,10 @@ void Harness::OnLog(std::string_view line) {
   if (WarnsOfMissing(line)) warnings_.emplace_back(line);
 }
 
+void Harness::SceneDone() {
+  aim_->ForgetPixels();
+}
+
 void Harness::StartGame() {
   game_->Start();
   // The start-up shows the splash pictures and closes the curtains for the menu.

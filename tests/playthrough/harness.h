@@ -48,6 +48,8 @@ class Harness {
 
   // Start-up up to the first screen, then into the first scene by the menu's own start.
   void StartGame();
+  // Called when a scene is done: what the harness kept of its pictures is let go.
+  void SceneDone();
 
   // Time.
   void Frame();

@@ -47,6 +47,7 @@ int Play(const playthrough::RunOptions& options, const fs::path& resources, cons
   for (;;) {
     const std::string scene = harness.Scene();
     playthrough::PlayScene(harness);
+    harness.SceneDone();
     std::printf("ok %s\n", scene.c_str());
     if (options.memory) ReportMemory(scene);
     std::fflush(stdout);
