@@ -21,6 +21,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -41,9 +42,7 @@ constexpr double kCutSeconds = 0.5;
 const cages::BreathingLight kLights[] = {{"rays", 5 / kTurn, 0.7, 0.3, 0},
                                          {"light", 3.14 / kTurn, 1, 0.7, 0}};
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::string Wire(int n) {
   return "barbed_wire_" + std::to_string(n);

@@ -22,6 +22,7 @@
 #include "stage/scene_layout.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -49,9 +50,7 @@ constexpr double kLightSeconds = 1;
 
 const cages::BreathingLight kLights[] = {{"light", 3.14 / kTurn, 1, 0.7, 0}};
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 bool Holds(std::string_view item) {
   return ui::gInventory.GetItemIndex(item) != 0;

@@ -24,6 +24,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -48,9 +49,7 @@ constexpr double kFallSeconds = 0.5;
 const cages::BreathingLight kLights[] = {
     {"ray_2", 5 / kTurn, 0.2, 0.6, 0}, {"ray_3", 5 / kTurn, 0.3, 0.7, 1}, {"light", 3.14 / kTurn, 1, 0.7, 0}};
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 bool Passed() {
   return state::gGameState.Get<bool>("CageRightPass");

@@ -27,6 +27,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -67,9 +68,7 @@ bool SecondVisit() {
   return state::gGameState.Get<bool>("LostFoundPass");
 }
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 class CoatroomAb final : public stage::Scene {
  public:
@@ -232,7 +231,7 @@ class CoatroomAb final : public stage::Scene {
   }
 
   static bool CheckStandby(int n) {
-    return CanLay(n, state::gGameState.Mode() == state::GameMode::EXPERT,
+    return CanLay(n, state::gGameState.IsExpert(),
                   [](int shard) { return modes::gJigSawGame.IsPlaced(common::PieceBoard::Home(shard)); });
   }
 

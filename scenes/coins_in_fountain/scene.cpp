@@ -20,6 +20,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -47,9 +48,7 @@ constexpr std::size_t kTypesDrawn = 6;
 // The speeds of the lamps' reflections rippling on the water, lamp 1 to 7.
 constexpr double kLampSpeeds[] = {1.78, 1.58, 1.46, 1.51, 1.7, 1.83, 1.93};
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::string Picture(std::string_view path) {
   return tessel::gGraphicsPath + std::string(path);

@@ -170,7 +170,7 @@ class FortuneTellerAb final : public stage::Scene {
 
   // In regular mode every third click on the bare booth reminds the player what to do.
   bool CountMisclick(std::string_view item) {
-    if (state::gGameState.Mode() == state::GameMode::EXPERT || item != "background") return false;
+    if (state::gGameState.IsExpert() || item != "background") return false;
     if (++misclicks_ == 3) {
       ui::gPrompting.Show("place_letters");
       misclicks_ = 0;

@@ -108,10 +108,6 @@ std::vector<std::string> WaterAndLight() {
   return items;
 }
 
-bool Expert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 // An effect of the show: struck once, above the fountain's effect layer.
 void Strike(std::string_view preset, std::initializer_list<std::array<float, 2>> places) {
   for (const auto& [x, y] : places)
@@ -194,7 +190,8 @@ class Fountain final : public stage::Scene {
   std::vector<TaskRecord> CreateTaskList() {
     std::vector<TaskRecord> tasks;
     stage::gTaskCreator::Init(tasks);
-    stage::gTaskCreator::Story(tasks, Expert() ? "fountain_intro_expert" : "fountain_intro");
+    stage::gTaskCreator::Story(tasks,
+                               state::gGameState.IsExpert() ? "fountain_intro_expert" : "fountain_intro");
     stage::gTaskCreator::Add(tasks, {.name = "fountain_minigame",
                                      .onStart = [this] { StartVisionGame(); },
                                      .isDone = [this] { return vision.Solved(); },
@@ -209,7 +206,7 @@ class Fountain final : public stage::Scene {
 
   void StartVisionGame() {
     const std::vector<std::string> animals(kAnimals.begin(), kAnimals.end());
-    vision.Deal(tessel::table::shuffle(animals), Expert());
+    vision.Deal(tessel::table::shuffle(animals), state::gGameState.IsExpert());
     ui::gHint.Show(true);
     // The rules keep to the panel right of the three tools' slots, so that the tools stay in view.
     ui::SetStoryTextBesideTools();
@@ -272,7 +269,7 @@ class Fountain final : public stage::Scene {
       return true;
     }
     if (item == "background" && vision.CountMisclick())
-      ui::gPrompting.Show(Expert() ? "fountain_intro_expert" : "fountain_intro");
+      ui::gPrompting.Show(state::gGameState.IsExpert() ? "fountain_intro_expert" : "fountain_intro");
     return false;
   }
 

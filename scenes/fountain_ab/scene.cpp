@@ -50,10 +50,6 @@ constexpr std::string_view kName = "fountain_ab";
 constexpr std::string_view kFloor = "floor";
 constexpr std::string_view kPuddle = "puddle";
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 std::string WaterMark(int tile) {
   return PieceBoard::Loose(tile) + "_water";
 }
@@ -85,7 +81,7 @@ class FountainAb final : public stage::Scene {
     for (int n = 1; n <= static_cast<int>(plates_pulled.size()); ++n) numbers.push_back(n);
     tiles_.emplace(static_cast<int>(plates_pulled.size()),
                    common::CarryLook{.carriedAbove = "rubbish", .placedAbove = "fountain_top"});
-    order_.emplace(tessel::table::shuffle(numbers), IsExpert());
+    order_.emplace(tessel::table::shuffle(numbers), state::gGameState.IsExpert());
 
     tessel::EnableItem(kPuddle, false);
 
@@ -199,14 +195,14 @@ class FountainAb final : public stage::Scene {
     opened = true;
     tessel::PlaySound("sfx/mysterious");
     tiles_->Reset();
-    if (IsExpert()) {
+    if (state::gGameState.IsExpert()) {
       for (int n = 1; n <= tiles_->board().count(); ++n) tessel::EnableItem(WaterMark(n), false);
     }
   }
 
   // In expert mode only the socket of the tile due next shows its water, seeping up.
   void Water() const {
-    if (!IsExpert()) return;
+    if (!state::gGameState.IsExpert()) return;
     const std::optional<int> next = order_->Next();
     if (!next) return;
     tessel::EnableItem(WaterMark(*next), true);

@@ -67,10 +67,6 @@ constexpr float kHookOffset = 8;
 constexpr int kSmallScreen = 640;
 constexpr float kSmallScale = 0.85f, kSmallX = 74, kSmallY = 64;
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 std::string Rope(int i) {
   return "rope_alias_" + std::to_string(i);
 }
@@ -103,7 +99,7 @@ class HighWire final : public stage::Scene {
   void InitScene() override {
     tessel::EnableItems(wires, false);
     for (int i = 1; i <= kAllRopes; ++i) {
-      if (IsExpert() || static_cast<int>(funambulist.ropes.size()) < kRegularRopes) {
+      if (state::gGameState.IsExpert() || static_cast<int>(funambulist.ropes.size()) < kRegularRopes) {
         funambulist.ropes.push_back(Rope(i));
       } else {
         funambulist.ropes_hide.push_back(Rope(i));

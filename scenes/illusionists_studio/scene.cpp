@@ -27,6 +27,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -56,9 +57,7 @@ constexpr double kTrickSeconds = 3;
 constexpr double kTrickWandFadeSeconds = 0.6;
 constexpr double kChainsFadeSeconds = 0.5;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 // clang-format off
 const std::vector<std::string> kRoomItems = {

@@ -27,6 +27,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -70,13 +71,7 @@ constexpr double kDarknessFadeSeconds = 4;
 // The darkness breathes between these alphas until the machine stops.
 constexpr double kDarknessSpeed = 6 / 6.2831853, kDarknessLow = 0.5, kDarknessHigh = 0.8;
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 class IllusionistsStudioAb final : public stage::Scene {
  public:
@@ -227,7 +222,7 @@ class IllusionistsStudioAb final : public stage::Scene {
   bool ClickMachine(std::string_view item) {
     const int pin = MagicMachine::PinIndex(item);
     if (pin < 0) return false;
-    for (const MagicMachine::Turn& turn : MagicMachine::Press(pin, IsExpert(), turning)) {
+    for (const MagicMachine::Turn& turn : MagicMachine::Press(pin, state::gGameState.IsExpert(), turning)) {
       const auto ring = static_cast<std::size_t>(turn.ring);
       turning[ring] = true;
       gEffects::Rotate(MagicMachine::kOrbits[ring], kTurnSeconds, turn.degrees, engine::easing::InQuad,
@@ -287,7 +282,7 @@ class IllusionistsStudioAb final : public stage::Scene {
     solved = true;
     gEffects::Fade(kDarkness, kDarknessFadeSeconds, {}, 0.f, 0, [] { tessel::HideItem(kDarkness); });
     if (!skipped) state::gAchievements.SetComplete("mechanic");
-    if (!state::gGameState.Get<bool>("skip_minigame") && IsExpert())
+    if (!state::gGameState.Get<bool>("skip_minigame") && state::gGameState.IsExpert())
       state::gAchievements.SetComplete("puzzle");
   }
 

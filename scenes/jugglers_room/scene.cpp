@@ -22,6 +22,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -59,9 +60,7 @@ constexpr double kGlowSpeedSpan = 1;
 constexpr double kFade = 0.5;
 constexpr double kChargeFade = 1;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::string GlowOf(std::string_view ball) {
   return std::string(ball) + "_glow";

@@ -24,6 +24,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -48,9 +49,7 @@ constexpr double kWarmSteamSeconds = 1.5;
 // Both pipe loops fade out this long once their pipe is shut.
 constexpr double kLoopFadeSeconds = 3;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 bool InInventory(std::string_view item) {
   const std::vector<std::string>& items = ui::gInventory.items();

@@ -26,6 +26,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -55,13 +56,7 @@ constexpr double kLightStepSeconds = 0.5;
 constexpr double kPowerUpSeconds = 4;
 constexpr double kSpotFadeSeconds = 3.5;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
-
-bool Expert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 bool Contains(std::string_view name, std::string_view part) {
   return name.find(part) != std::string_view::npos;
@@ -104,7 +99,7 @@ class LightingControlRoom final : public stage::Scene {
     ui::gWindowManager.LockWindow("control_panel", true);
 
     tessel::HideItem("handle");
-    panel_.Init(Expert(), [](int m) { return tessel::RandomInteger(m); });
+    panel_.Init(state::gGameState.IsExpert(), [](int m) { return tessel::RandomInteger(m); });
     for (const char* tumbler : {"tumbler_switch_on", "tumbler_switch_off"})
       tessel::SetHoverMouse(tumbler, true);
 

@@ -27,6 +27,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -52,9 +53,7 @@ constexpr double kDoorFadeSeconds = 0.5;
 // The board holds the third dart this long before it drops.
 constexpr double kBoardFallSeconds = 1;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::string Locker(int n) {
   return "locker_" + std::to_string(n);

@@ -28,6 +28,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -65,13 +66,7 @@ constexpr Flicker kFlickers[] = {
     {"radio_glow", 2.8, 0.6, 1, 0},
 };
 
-bool Expert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 bool HandEmpty() {
   return ui::gInventory.itemUsable().empty();
@@ -128,7 +123,7 @@ class LockerRoomAb final : public stage::Scene {
                                     .onClick = [this](const std::string& item) { return ClickTv(item); },
                                     .onClose = [this] { CloseTv(); }});
     ui::gWindowManager.Setup();
-    if (!Expert()) {
+    if (!state::gGameState.IsExpert()) {
       ui::gWindowManager.LockWindow("radio", true);
       ui::gWindowManager.UndetectWindow("radio", true);
     }
@@ -178,7 +173,7 @@ class LockerRoomAb final : public stage::Scene {
       gCursor.Set(gCursor.type.ZOOM);
       return true;
     }
-    if (IsDial(item) && HandEmpty() && !tv_.CheckSignal() && Expert()) {
+    if (IsDial(item) && HandEmpty() && !tv_.CheckSignal() && state::gGameState.IsExpert()) {
       gCursor.Set(gCursor.type.PICKUP);
       return true;
     }
@@ -268,7 +263,7 @@ class LockerRoomAb final : public stage::Scene {
     tv_.tv_switch = true;
     tessel::EnableItem("switch_1", true, 0.5);
     modes::gQuest.TakeAwayItem("tv_switch");
-    if (Expert()) {
+    if (state::gGameState.IsExpert()) {
       ui::gPrompting.Show("tv_signal");
     } else {
       tv_.SetDial1();
@@ -282,7 +277,7 @@ class LockerRoomAb final : public stage::Scene {
   }
 
   void OpenTv() {
-    if (!Expert()) tv_.SetDial2();
+    if (!state::gGameState.IsExpert()) tv_.SetDial2();
     tv_.opened = true;
     SetSwitches();
     tessel::EnableItem("switch_1", tv_.tv_switch);
@@ -300,7 +295,7 @@ class LockerRoomAb final : public stage::Scene {
 
   bool ClickTv(std::string_view item) {
     const int dial = item == "switch_1" ? 1 : item == "switch_2" ? 2 : 0;
-    if (dial != 0 && tv_.Turn(dial, Expert())) {
+    if (dial != 0 && tv_.Turn(dial, state::gGameState.IsExpert())) {
       SetSwitches();
       tessel::PlaySound(Sfx("tv_switch"));
       return true;

@@ -28,6 +28,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
@@ -55,9 +56,7 @@ constexpr double kNoteFadeSeconds = 0.6;
 constexpr double kAnimateSeconds = 1;
 constexpr std::string_view kWordListFrame[] = {"word_list_background", "rim_word_list"};
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 TalkPart Acrobats(std::vector<std::string> phrases) {
   TalkPart part{.person = "acrobats"};

@@ -18,6 +18,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/scene_flags.h"
 #include "tessel/audio/audio_system.h"
@@ -39,9 +40,7 @@ constexpr int kDrawers = 5;
 constexpr float kDrawerShiftX = 30;
 constexpr float kLowDrawerShiftY = -70;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::string Drawer(int n) {
   return "drawer_" + std::to_string(n);

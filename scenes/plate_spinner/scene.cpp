@@ -42,10 +42,6 @@ constexpr std::string_view kName = "plate_spinner";
 constexpr std::string_view kSmear = "_smear", kShine = "_shine";
 constexpr float kFullSmear = 0.9f;
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 // The pointer in the scene's own pixels; given this frame's movement (content pixels), where it was before.
 Vec ScenePointer(float backX = 0, float backY = 0) {
   const engine::Point at =
@@ -56,7 +52,9 @@ Vec ScenePointer(float backX = 0, float backY = 0) {
 
 class PlateSpinner final : public stage::Scene {
  public:
-  PlateSpinner() : Scene({.name = std::string(kName)}), rack(IsExpert()) { stage::GameScene(*this); }
+  PlateSpinner() : Scene({.name = std::string(kName)}), rack(state::gGameState.IsExpert()) {
+    stage::GameScene(*this);
+  }
 
   void InitScene() override {
     for (const PlateRack::Plate& plate : rack.plates()) {

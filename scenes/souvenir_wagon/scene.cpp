@@ -30,6 +30,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
@@ -57,9 +58,7 @@ constexpr float kPopcornRise = 27;
 // A switch-on of the bubble machine runs at most this long.
 constexpr double kBubbleRunSeconds = 5;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 // Swinging balloons on their strings: item, speed, full swing in degrees, pivot below the centre.
 struct Swing {

@@ -29,6 +29,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_achievements.h"
 #include "state/game_state.h"
@@ -77,13 +78,7 @@ constexpr double kLight1Speed = 6.78 / (2 * std::numbers::pi), kLight1Phase = 3.
 constexpr double kLight2Speed = 10.8 / (2 * std::numbers::pi), kLight2Phase = 5.83;
 constexpr double kLightLow = 0.1, kLightHigh = 1;
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 class StrongmansGym final : public stage::Scene {
  public:
@@ -141,7 +136,7 @@ class StrongmansGym final : public stage::Scene {
 
     tessel::HideItem("gym");
 
-    plates.Reset(IsExpert());
+    plates.Reset(state::gGameState.IsExpert());
     PlacePlates();
 
     modes::gGravity.Init();

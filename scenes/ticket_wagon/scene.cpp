@@ -25,6 +25,7 @@
 #include "stage/scene_music.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -42,9 +43,7 @@ using stage::TaskRecord;
 constexpr std::string_view kName = "ticket_wagon";
 constexpr int kTickets = 13;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 std::vector<std::string> Tickets() {
   std::vector<std::string> tickets;
@@ -139,7 +138,7 @@ class TicketWagon final : public stage::Scene {
     stage::gTaskCreator::Interaction(tasks, "talk_1");
     stage::gTaskCreator::Callback(tasks, [this] {
       ui::gPrompting.Show("spoors");
-      if (state::gGameState.Mode() != state::GameMode::EXPERT)
+      if (!state::gGameState.IsExpert())
         trash_gfx = tessel::gSDK::StrikeGFX("magic_dust", {.window = "basket", .x = 328, .y = 545});
       ui::gHint.Show(true);
     });

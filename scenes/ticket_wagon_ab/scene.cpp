@@ -29,6 +29,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "state/game_state.h"
 #include "tessel/audio/audio_system.h"
@@ -48,9 +49,7 @@ constexpr std::string_view kName = "ticket_wagon_ab";
 constexpr double kTwoPi = 6.2831853;
 constexpr int kPieces = 17;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 // The fog breathes in and out; the "_m" twins keep the same pace a little
 // behind.
@@ -232,7 +231,7 @@ class TicketWagonAb final : public stage::Scene {
     tessel::EnableItems({"planks", "planks_selection"}, false);
     tessel::EnableItem("planks_fallen", true);
     tessel::PlaySound(Sfx("wood_impact"));
-    if (state::gGameState.Mode() != state::GameMode::EXPERT)
+    if (!state::gGameState.IsExpert())
       album_gfx = tessel::gSDK::StrikeGFX("magic_dust", {.window = "planks_fallen", .x = 512, .y = 665});
     gCursor.SetDefault();
   }

@@ -81,10 +81,6 @@ constexpr double kHideSeconds = 2;        // from the solving click to the cabin
 constexpr double kFallingManFrameMs = 125;
 constexpr int kJingles = 3;
 
-bool IsExpert() {
-  return state::gGameState.Mode() == state::GameMode::EXPERT;
-}
-
 std::string Key(int k) {
   return "key_" + std::to_string(k);
 }
@@ -304,7 +300,8 @@ class UtilityRoom final : public stage::Scene {
     const std::optional<int> p = HookOf(item);
     if (!p) return true;
     KeyBoard& board = keycabinet.board;
-    const HookClick click = ClickHook(board, *p, IsExpert(), keycabinet.locked, keycabinet.hanger_placed);
+    const HookClick click =
+        ClickHook(board, *p, state::gGameState.IsExpert(), keycabinet.locked, keycabinet.hanger_placed);
     if (click.to) {
       keycabinet.hanger_broken = board.EmptyHook();
       const engine::Point at = PlacePosition(*click.to);

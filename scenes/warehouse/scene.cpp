@@ -28,6 +28,7 @@
 #include "stage/scene_switch.h"
 #include "stage/scene_tasker.h"
 #include "stage/scene_windows.h"
+#include "stage/sound_folder.h"
 #include "stage/task_creator.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
@@ -47,9 +48,7 @@ constexpr double kMovedFade = 0.5;  // a moved thing's new picture, the hose pie
 constexpr double kLightFade = 1.5;  // the moonlight through the boards, and through the open window
 constexpr double kBoardsFade = 0.5;
 
-std::string Sfx(std::string_view sound) {
-  return "sfx/" + std::string(kName) + "/" + std::string(sound);
-}
+constexpr stage::SoundFolder Sfx{kName};
 
 // Every picture here keeps its cast shadow beside it: shown, faded and hidden with it.
 void Show(std::string_view item, std::optional<double> seconds = {}) {

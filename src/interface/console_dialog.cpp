@@ -124,7 +124,7 @@ std::unique_ptr<engine::DisplayObject> Console::Dialog() {
 void Console::Enable(bool flag) {
   if (!tessel::dDebug || !tessel::IsItemExists(kConsole)) return;
   tessel::EnableWindow(kConsole, flag);
-  if (state::gGameState.Mode() == state::GameMode::EXPERT) tessel::EnableWindow("gm_regular", false);
+  if (state::gGameState.IsExpert()) tessel::EnableWindow("gm_regular", false);
   tessel::EnableWindow("skip_ispy", tessel::Callback(hooks.searchRunning));
   tessel::TGameWindow.multitouchEnable(!flag);
   // The thumb stands where it would zoom to the scene's zoom, so that a press without a move keeps it.

@@ -106,7 +106,7 @@ std::string HintItemEffect(std::string_view item, std::string_view window) {
   const std::string_view anchor = window.empty() ? item : window;
   const engine::Point at = OnScreen(anchor);
   const float r = HintRadius(anchor);
-  const bool expert = state::gGameState.Mode() == state::GameMode::EXPERT;
+  const bool expert = state::gGameState.IsExpert();
   const std::string id =
       tessel::gSDK::StrikeGFX(expert ? "ispy_hint_expert" : "ispy_hint_casual",
                               {.window = kSceneProxy, .x = at.x + 8, .y = at.y, .rect = Around(r, r)});

@@ -104,7 +104,7 @@ void Hint::Set(std::function<void()> callback, bool skipMode, std::string_view d
   if (descKey.empty()) {
     SetDesc("");
   } else {
-    const bool expert = state::gGameState.Mode() == state::GameMode::EXPERT;
+    const bool expert = state::gGameState.IsExpert();
     SetDesc(expert ? std::string(descKey) + "_expert" : std::string(descKey));
   }
 }

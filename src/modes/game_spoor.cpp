@@ -30,6 +30,10 @@ void Spoor::Init() {
   SetLabel();
 }
 
+bool Spoor::IsFound(std::string_view item) const {
+  return std::ranges::find(current_, item) != current_.end();
+}
+
 bool Spoor::Click(std::string_view item) {
   if (item.find("spoor") == std::string_view::npos) return false;
   if (std::ranges::find(current_, item) != current_.end()) return false;

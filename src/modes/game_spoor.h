@@ -21,6 +21,8 @@ class Spoor {
   void Init();
   // A print not yet clicked in this visit counts; true.
   bool Click(std::string_view item);
+  // Whether the print has been clicked in this visit.
+  bool IsFound(std::string_view item) const;
   int GetMaxCount() const { return maxcount; }
   int GetCount() const { return count_; }
   // As a loaded game gives it.

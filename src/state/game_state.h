@@ -108,6 +108,7 @@ class GameState {
 
   // The mode of "GameMode".
   GameMode Mode() const { return Get<GameMode>("GameMode"); }
+  bool IsExpert() const { return Mode() == GameMode::EXPERT; }
 
   // A reload of the scene in play must start from what the player carried into it, not from what the
   // interrupted visit left behind. MarkSceneEntry keeps the inventories and the paw-print count as the

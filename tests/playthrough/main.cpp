@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "modes/game_spoor.h"
 #include "playthrough/fixture/sample_kitchen_scene.h"
 #include "playthrough/harness.h"
 #include "playthrough/options.h"
 #include "playthrough/scripts.h"
+#include "scenes/menu/achievements_dialog.h"
+#include "state/game_achievements.h"
 #include "state/scene_flags.h"
 #include "tessel/display/item_ops.h"
 #include "tessel/motion/item_helpers.h"
@@ -37,17 +40,32 @@ void ReportMemory(const std::string& scene) {
   std::printf("memory after %s: %ld MB, peak %ld MB\n", scene.c_str(), now / 1024, peak / 1024);
 }
 
+// What the run collected: the paw prints as the last scene left them, and the achievements now earned.
+void ReportRewards(int pawPrints) {
+  std::printf("paw prints %d of %d\n", pawPrints, modes::gSpoor.GetMaxCount());
+  std::vector<std::string> earned;
+  for (const std::string& id : scenes::menu::AchievementIds()) {
+    if (state::gAchievements.IsComplete(id)) earned.push_back(id);
+  }
+  std::printf("achievements %zu of %zu:", earned.size(), scenes::menu::AchievementIds().size());
+  for (const std::string& id : earned) std::printf(" %s", id.c_str());
+  std::printf("\n");
+}
+
 int Play(const playthrough::RunOptions& options, const fs::path& resources, const fs::path& extras) {
   playthrough::Harness harness(options, resources, extras);
   harness.StartGame();
+  int pawPrints = 0;
   const auto finished = [&] {
     if (options.monkey > 0) std::printf("the monkey made %lld inputs\n", harness.monkeyInputs());
+    ReportRewards(pawPrints);
     return 0;
   };
   for (;;) {
     const std::string scene = harness.Scene();
     playthrough::PlayScene(harness);
     harness.SceneDone();
+    pawPrints = modes::gSpoor.GetCount();
     std::printf("ok %s\n", scene.c_str());
     if (options.memory) ReportMemory(scene);
     std::fflush(stdout);

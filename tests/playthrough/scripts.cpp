@@ -4,7 +4,9 @@
 
 #include "interface/interface_hint.h"
 #include "playthrough/harness.h"
+#include "playthrough/paw_prints.h"
 #include "playthrough/task_players.h"
+#include "stage/scene_tasker.h"
 
 namespace playthrough {
 namespace {
@@ -35,6 +37,7 @@ void PlayScene(Harness& harness, const std::function<bool()>& until) {
   const SceneScript* script = FindScript(harness.Scene());
   if (!script) harness.Fail("the scene has no script in tests/playthrough/scripts/");
   const std::string scene = harness.Scene();
+  int lookedForPrints = -2;  // the step in which the paw prints in view were last taken
   // Random play may finish the scene itself, and the next one may be in before the loop looks again.
   while (!harness.SceneLeaving() && harness.Scene() == scene) {
     harness.QuitAndResumeIfDue();
@@ -42,6 +45,11 @@ void PlayScene(Harness& harness, const std::function<bool()>& until) {
     if (harness.SceneLeaving() || harness.Scene() != scene) break;
     if (until && until()) return;
     const std::string task = harness.Task();
+    if (stage::gSceneTasker.CurrentTask() != lookedForPrints) {
+      lookedForPrints = stage::gSceneTasker.CurrentTask();
+      TakePawPrintsInView(harness);
+      if (harness.SceneLeaving() || harness.Task() != task) continue;
+    }
     if (harness.options().skip && ui::gHint.skip) {
       harness.Skip();
       harness.WaitFor([&] { return !ui::gHint.skip || harness.Task() != task; },

@@ -28,7 +28,9 @@ constexpr float kHandStep = 6;
 // At each end of a row the hand waits until the light has caught up this close.
 constexpr float kCaughtUp = 48;
 // The sweep's rows and ends, in room pixels: the light's middle reaches x 72..952 and y 128 and below.
-constexpr float kRows[] = {200, 310, 420, 530, 640};
+// The sweep starts at the bottom: on a touch screen the finger lands where it starts, and the top row
+// lies under the panel's hint plate there, which would take the touch as a use of the hint.
+constexpr float kRows[] = {640, 530, 420, 310, 200};
 constexpr float kLeft = 90, kRight = 940;
 
 engine::Point InRoom(engine::Point content) {
