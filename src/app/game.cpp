@@ -11,7 +11,6 @@
 #include "engine/display_object.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "engine/memory.h"
 #include "engine/system.h"
 #include "interface/game_common.h"
 #include "scenes/scene_registry.h"
@@ -47,7 +46,6 @@ Game::Game(GameSetup setup)
       video_(std::make_unique<engine::Video>(VideoFor(setup_))),
       mixer_(MixerFor(setup_)),
       input_(*this) {
-  engine::SetUpAllocator();
   if (setup_.headless) {
     engine::UseClock(&steppedClock_);
     engine::SetHeadless(true);

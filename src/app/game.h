@@ -10,6 +10,7 @@
 #include "app/launch_options.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/memory.h"
 #include "engine/mixer.h"
 #include "engine/video.h"
 
@@ -53,6 +54,10 @@ class Game final : public engine::InputSink {
 
   void UpdateScreen();
 
+  // First of all: the allocator is set up before the video opens, which makes SDL's first allocation.
+  struct AllocatorSetUp {
+    AllocatorSetUp() { engine::SetUpAllocator(); }
+  } allocatorSetUp_;
   GameSetup setup_;
   engine::SteppedClock steppedClock_;
   std::unique_ptr<engine::Video> video_;

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Sets the allocator up for a game that loads and frees a scene's worth of pictures at every switch.
-// Call once at start-up; it acts on what is allocated after it.
+// Call before SDL's first allocation; later calls do nothing.
 void SetUpAllocator();
 
 // Gives the space freed since the last call back to the system (after a scene switch).

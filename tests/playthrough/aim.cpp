@@ -13,8 +13,6 @@ namespace {
 
 // Samples across the object's rectangle: enough to find a free spot on a partly covered item.
 constexpr int kSamples = 24;
-// Alpha above which a pixel counts as part of the picture.
-constexpr std::uint8_t kOpaque = 128;
 
 // The root window's input layers record the pointer or watch for pinches and always let a first touch
 // through; the click dispatch lets clicks through the proxies and the panel's decorations. They cover
@@ -55,12 +53,12 @@ const engine::Pixels& Aim::PixelsOf(const engine::Texture& texture, const engine
   return it->second;
 }
 
-bool Aim::OpaqueAt(const engine::DisplayObject& object, engine::Point content) {
+bool Aim::OpaqueAt(const engine::DisplayObject& object, engine::Point content, std::uint8_t above) {
   if (!object.IsShown()) return false;
   if (object.IsGroup()) {
     const auto& group = static_cast<const engine::Group&>(object);
     for (const auto& child : group.children()) {
-      if (OpaqueAt(*child, content)) return true;
+      if (OpaqueAt(*child, content, above)) return true;
     }
     return false;
   }
@@ -94,7 +92,7 @@ bool Aim::OpaqueAt(const engine::DisplayObject& object, engine::Point content) {
   if (dx >= pictureW || dy >= pictureH) return false;
   const int px = std::clamp(static_cast<int>(dx / pictureW * pixels.width), 0, pixels.width - 1);
   const int py = std::clamp(static_cast<int>(dy / pictureH * pixels.height), 0, pixels.height - 1);
-  return pixels.at(px, py).a > kOpaque;
+  return pixels.at(px, py).a > above;
 }
 
 bool Aim::Covering(const engine::DisplayObject& object, bool strict) const {
@@ -116,7 +114,7 @@ bool Aim::HiddenAt(const engine::DisplayObject& target, engine::Point content) {
     const engine::DisplayObject* object = ref.get();
     if (!object) continue;
     if (IsWithin(*object, target)) return false;
-    if (OpaqueAt(*object, content)) return true;
+    if (OpaqueAt(*object, content, kHides)) return true;
   }
   return false;
 }

@@ -38,8 +38,15 @@ class Aim {
   };
   Reach ReachOf(const engine::DisplayObject& target);
 
-  // Whether the object shows an opaque pixel at the content point (a group: any of its pictures).
-  bool OpaqueAt(const engine::DisplayObject& object, engine::Point content);
+  // A baked picture stores a partly clear pixel with the alpha it shows with: a part composed at half alpha
+  // shows, and is stored, at about a quarter. Alpha above which a pixel counts as part of an object's
+  // picture, and above which a picture over the object hides it.
+  static constexpr std::uint8_t kPart = 64;
+  static constexpr std::uint8_t kHides = 128;
+
+  // Whether the object shows a pixel of alpha above `above` at the content point (a group: any of its
+  // pictures); by default, a pixel that is part of its picture.
+  bool OpaqueAt(const engine::DisplayObject& object, engine::Point content, std::uint8_t above = kPart);
   // Whether a touch at the point reaches the object (or one of its children) before anything that covers.
   bool ReachesFirst(const engine::DisplayObject& target, engine::Point content, bool strict = false) const;
   // Whether a shown picture above the object is opaque at the point.

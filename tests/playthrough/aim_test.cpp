@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "support/headless_video.h"
 
 namespace playthrough {
@@ -101,6 +105,29 @@ TEST(Aim, WhatDoesNotUseClicksCoversNothingYetStillHidesWhatLiesBeneath) {
   const Aim::Reach reach = aim.ReachOf(*target);
   EXPECT_DOUBLE_EQ(reach.shown, 0);
   EXPECT_DOUBLE_EQ(reach.clickable, 1);
+}
+
+// A picture of one alpha all over, 40 x 20, centred at (100, 75).
+const engine::Image* AddFaint(HeadlessVideo& fixture, std::string name, std::uint8_t alpha) {
+  engine::Pixels pixels(40, 20);
+  for (auto& p : pixels.data) p = {40, 40, 200, alpha};
+  auto image = std::make_unique<engine::Image>(fixture.video().renderer().MakeTexture(pixels, 1));
+  image->x = 100, image->y = 75;
+  image->name = std::move(name);
+  image->touch = Uses;
+  return fixture.Add(std::move(image));
+}
+
+TEST(Aim, AFaintPartIsPartOfItsPictureYetAFaintVeilHidesNothing) {
+  HeadlessVideo fixture(200, 150, 200, 150);
+  Aim aim(fixture.video().renderer());
+  const engine::Image* target = AddFaint(fixture, "glass", 100);  // shows at 40 %
+  AddFaint(fixture, "haze", 100);
+  const Aim::Reach reach = aim.ReachOf(*target);
+  EXPECT_GT(reach.opaque, 0);
+  EXPECT_DOUBLE_EQ(reach.shown, 1);
+  AddFaint(fixture, "smoke", 200);
+  EXPECT_DOUBLE_EQ(aim.ReachOf(*target).shown, 0);
 }
 
 }  // namespace

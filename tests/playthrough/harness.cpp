@@ -106,14 +106,18 @@ void Harness::StartGame() {
   const bool hasMenu = stage::FindScene("menu") != nullptr;
   WaitFor([&] { return hasMenu ? Scene() == "menu" && !tessel::GetVisible("fade_screen") : menuMissing_; },
           "the start-up to reach the menu", 60);
+  // A profile that has seen the story to its end starts again at the final cut scene: so does a run
+  // that quit in the credits.
+  const std::string first =
+      options_.continuation && state::gGameState.Get<bool>("GamePass") ? "equilibrium" : options_.from;
   startingUp_ = false;
   if (hasMenu) {
     StartThroughMenu();
   } else {
     StartAsTheMenuWould();
   }
-  WaitFor([&] { return Scene() == options_.from && !tessel::GetVisible("fade_screen"); },
-          fmt::format("the scene '{}' to come in", options_.from), 30);
+  WaitFor([&] { return Scene() == first && !tessel::GetVisible("fade_screen"); },
+          fmt::format("the scene '{}' to come in", first), 30);
   NoteProgress();
   playing_ = true;
   AfterFrame();  // the first look: the task in force gets its shot

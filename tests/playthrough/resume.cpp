@@ -22,6 +22,9 @@ namespace playthrough {
 
 void Harness::QuitAndResumeIfDue() {
   if (!options_.resume || SceneLeaving()) return;
+  // After a quit in the credits the saved files bring back the finale: the run plays it and the credits
+  // once more to the end.
+  if (options_.continuation && options_.continuation->scene == "credits") return;
   const std::string scene = Scene();
   const int steps = static_cast<int>(stage::gSceneTasker.TaskList().size());
   std::string phase;

@@ -34,7 +34,7 @@ void Assembler::Item(const Layer& layer, const std::vector<const ItemState*>& st
   std::optional<Box> box = layer.fixed_box;
   if (!box)
     for (std::size_t i = 0; i < states.size(); ++i)
-      if (auto t = Trim(done[i]->sprite.alpha, states[i]->box, S, kTrimAlpha))
+      if (auto t = Trim(done[i]->coverage, states[i]->box, S, kTrimAlpha))
         box = Unite(box.value_or(Box{}), *t);
   if (!box) return;
   box = Evened(*box);
@@ -49,7 +49,7 @@ void Assembler::Item(const Layer& layer, const std::vector<const ItemState*>& st
   const ItemState& first = *states[0];
   const FinishedItem& made = *done[0];
   if (layer.contour) {
-    Rgba contour = ContourOf(made.sprite.alpha, S);
+    Rgba contour = ContourOf(made.coverage, S);
     if (auto b = Trim(contour.alpha, first.box, S, kTrimAlpha)) {
       Add(layer.name + "_contour", *b, Cut(contour, first.box, *b, S), S, false);
       Place(layer.name + "_contour", *b, 100, main_);
@@ -61,13 +61,13 @@ void Assembler::Item(const Layer& layer, const std::vector<const ItemState*>& st
     if (auto b = Trim(made.shadow, first.box, S, kTrimAlpha)) {
       Rgba shadow(made.shadow.width, made.shadow.height);
       for (int c = 0; c < 3; ++c)
-        std::fill(shadow.rgb[c].values.begin(), shadow.rgb[c].values.end(), kShade[c] * .6f);
+        std::fill(shadow.rgb[c].values.begin(), shadow.rgb[c].values.end(), kShadowColour[c]);
       shadow.alpha = made.shadow;
       Add(layer.name + "_shadow", *b, Shrink(Cut(shadow, first.box, *b, S), S), 1, false);
       Place(layer.name + "_shadow", *b, 100, shadows_);
     }
   if (layer.selection) {
-    Rgba frame = SelectionFrame(made.sprite.alpha, *layer.selection, S);
+    Rgba frame = SelectionFrame(made.coverage, *layer.selection, S);
     if (auto b = Trim(frame.alpha, first.box, S, kTrimAlpha)) {
       Add(layer.name + "_selection", *b, Shrink(Cut(frame, first.box, *b, S), S), 1, false);
       Place(layer.name + "_selection", *b, 100, main_);
@@ -80,7 +80,7 @@ void Assembler::Animation(const Layer& layer, const ItemState& first,
   const int S = settings_.scale;
   std::optional<Box> box;
   for (auto* f : frames)
-    if (auto t = Trim(f->sprite.alpha, first.box, S, kTrimAlpha)) box = Unite(box.value_or(Box{}), *t);
+    if (auto t = Trim(f->coverage, first.box, S, kTrimAlpha)) box = Unite(box.value_or(Box{}), *t);
   if (!box) return;
   box = Evened(*box);
   const std::string animation = AnimationOfName(layer.name);

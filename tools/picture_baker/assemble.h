@@ -14,6 +14,8 @@ namespace baker {
 
 // The colour of every shadow (a plum, never grey).
 inline constexpr std::array<float, 3> kShade{.07f, .03f, .06f};
+// The colour of an item's cast shadow as the game lays it.
+inline constexpr std::array<float, 3> kShadowColour{kShade[0] * .6f, kShade[1] * .6f, kShade[2] * .6f};
 // Alpha below which a finished item is trimmed away.
 inline constexpr float kTrimAlpha = .015f;
 
@@ -29,8 +31,9 @@ struct ItemState {
 
 // An item after the finish, ready to be cut.
 struct FinishedItem {
-  Rgba sprite;   // straight colour, wobbled alpha, over the item's box
-  Plane shadow;  // wobbled shadow alpha, or empty
+  Rgba sprite;     // straight colour and alpha as the game lays them, over the item's box
+  Plane coverage;  // the item's wobbled alpha: its silhouette, for trimming and outlines
+  Plane shadow;    // wobbled shadow alpha, or empty
 };
 
 bool Opaque(const Plane& alpha);

@@ -75,8 +75,24 @@ Rgba Straight(const Rgba& premultiplied) {
   return out;
 }
 
-FinishedItem FinishItem(const ItemState& item, const Rgba& bg_straight, const FinishMaps& maps,
-                        const FinishLook& look) {
+// What the game lays under an item: the finished background and, over it, the item's own shadow.
+Rgba GroundOf(const Rgba& finished, const Window& win, const Plane& shadow) {
+  Rgba ground = Crop(finished, win.x, win.y, win.w, win.h);
+  if (shadow.Empty()) return ground;
+  for (std::size_t i = 0; i < shadow.Size(); ++i) {
+    const float s = shadow.values[i], g = ground.alpha.values[i], under = g * (1 - s);
+    const float a = under + s;
+    for (int c = 0; c < 3; ++c) {
+      float& v = ground.rgb[c].values[i];
+      v = a > 0 ? (v * under + kShadowColour[c] * s) / a : 0;
+    }
+    ground.alpha.values[i] = a;
+  }
+  return ground;
+}
+
+FinishedItem FinishItem(const ItemState& item, const Rgba& bg_straight, const Rgba& finished,
+                        const FinishMaps& maps, const FinishLook& look) {
   const int S = look.scale;
   const Window win = WindowOf(item.box, S);
   std::array<Plane, 3> mix;
@@ -101,10 +117,41 @@ FinishedItem FinishItem(const ItemState& item, const Rgba& bg_straight, const Fi
     out.shadow = Wobble(item.shadow, win, maps);
     for (auto& v : out.shadow.values) v = std::clamp(v, 0.f, 1.f);
   }
+  out.coverage = out.sprite.alpha;
+  Unmix(out.sprite, GroundOf(finished, win, out.shadow));
   return out;
 }
 
 }  // namespace
+
+void Unmix(Rgba& sprite, const Rgba& ground) {
+  // The colour is lifted off the ground by at most this much: past it the division would only amplify
+  // the finish's noise, and the alpha is raised instead.
+  constexpr float kMostLift = 20;
+  for (std::size_t i = 0; i < sprite.alpha.Size(); ++i) {
+    float& a = sprite.alpha.values[i];
+    if (a <= 0 || a >= 1) continue;
+    // Laid over its ground, the mix adds a x (mix - ground). The item's own colour adds a x a x
+    // (colour - ground), so over an opaque ground a x a is the alpha that keeps the look; where the
+    // ground is missing the mix took in none of it, and the alpha stays.
+    const float g = ground.alpha.values[i];
+    float lifted = std::max(a * (1 - g * (1 - a)), a / kMostLift);
+    std::array<float, 3> adds;
+    for (int c = 0; c < 3; ++c) {
+      const float f = ground.rgb[c].values[i];
+      adds[c] = a * (sprite.rgb[c].values[i] - f);
+      // The least alpha whose colour, within 0..1, still adds as much.
+      const float room = adds[c] > 0 ? 1 - f : f;
+      if (room > 0) lifted = std::max(lifted, std::fabs(adds[c]) / room);
+    }
+    lifted = std::min(lifted, a);
+    for (int c = 0; c < 3; ++c) {
+      const float f = ground.rgb[c].values[i];
+      sprite.rgb[c].values[i] = std::clamp(f + adds[c] / lifted, 0.f, 1.f);
+    }
+    a = lifted;
+  }
+}
 
 BakedPicture Bake(const Picture& picture, const BakeSettings& settings, ThreadPool& pool) {
   const int S = settings.scale, W = picture.width, H = picture.height;
@@ -191,8 +238,11 @@ BakedPicture Bake(const Picture& picture, const BakeSettings& settings, ThreadPo
   Rgba finished;
   finished.rgb = FinishInBands(bg_straight.rgb, maps, look, pool);
   finished.alpha = Opaque(bg.alpha) ? bg.alpha : Wobble(bg.alpha, {0, 0, W * S, H * S}, maps);
+  // A room's background is laid opaque, whatever its drawing left uncovered.
+  if (settings.full_background) std::fill(finished.alpha.values.begin(), finished.alpha.values.end(), 1.f);
   std::vector<FinishedItem> done(items.size());
-  pool.ForEach(int(items.size()), [&](int i) { done[i] = FinishItem(items[i], bg_straight, maps, look); });
+  pool.ForEach(int(items.size()),
+               [&](int i) { done[i] = FinishItem(items[i], bg_straight, finished, maps, look); });
 
   Assembler out(picture, settings);
   out.Background(finished);

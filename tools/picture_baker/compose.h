@@ -44,6 +44,13 @@ struct BakedPicture {
   std::vector<Atlas> atlases;
 };
 
+// An item is finished as its mix with the ground under it (by its alpha), so that its soft edges sit on
+// that ground. Turns such a sprite into what the game should lay over the same ground to show the same:
+// the item's own colour, the ground unmixed out of it, and the alpha that gives the mix back. Over
+// other items the ground then no longer shows through. `ground` is straight colour over the sprite's
+// pixels; a pixel at full alpha is left as it is.
+void Unmix(Rgba& sprite, const Rgba& ground);
+
 // Renders, models, composes and finishes a picture and cuts it into the game's items.
 BakedPicture Bake(const Picture& picture, const BakeSettings& settings, ThreadPool& pool);
 
