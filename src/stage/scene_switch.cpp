@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "engine/memory.h"
+#include "interface/interface_zoom_windows.h"
 #include "interface/scene_frame.h"
 #include "stage/interface_lifecycle.h"
 #include "stage/scene_music.h"
@@ -60,6 +61,9 @@ void Unload() {
   gSDK::ReleaseFxLibrary();
   gSDK::ReleaseAnimations();
   gSDK::RemoveObject(gSceneName);
+  // The old scene's close-ups and their hooks, which hold the old scene, go with it: a cut scene that
+  // follows has no panel to set the close-ups up afresh, and a click there would close one of them.
+  ui::gWindowManager.Init();
   TGameWindow.ReleaseGameScene();
   // The scene object goes last, once the frame that left it has unwound.
   retired.push_back(std::move(current));

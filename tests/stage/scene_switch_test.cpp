@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "interface/input_locks.h"
 #include "interface/interface_inventory.h"
+#include "interface/interface_zoom_windows.h"
 #include "state/game_state.h"
 #include "state/scene_flags.h"
 #include "state/state_hooks.h"
@@ -33,6 +34,7 @@ class JournalScene final : public Scene {
   explicit JournalScene(const std::string& name)
       : Scene({.name = name, .abandoned = name == "ruin"}), name_(name) {
     journal.push_back("load " + name_ + (ui::gInventory.items().empty() ? "" : " holding items"));
+    state::gCustomInterface = name == "film";  // as a cut scene has it: no panel
     engine::Stage().Insert(tessel::Window({.name = name_}));
   }
   ~JournalScene() override { journal.push_back("free " + name_); }
@@ -47,7 +49,7 @@ class JournalScene final : public Scene {
 class SceneSwitch : public ::testing::Test {
  protected:
   SceneSwitch() {
-    for (const char* name : {"menu", "hall", "ruin"}) {
+    for (const char* name : {"menu", "hall", "ruin", "film"}) {
       RegisterScene(name, [name] { return std::make_unique<JournalScene>(name); });
     }
     ui::InstallInventoryHooks();  // the old scene's end stores the items into the game data
@@ -118,6 +120,17 @@ TEST_F(SceneSwitch, ASequenceCompletionQueuedByTheOldSceneNeverRuns) {
   tessel::gSequencer.update(16);
   EXPECT_FALSE(completed);
   tessel::gSequencer.removeThread("dancer");
+}
+
+TEST_F(SceneSwitch, TheOldScenesCloseUpsAndTheirHooksGoWithIt) {
+  map("hall");
+  bool closed = false;
+  ui::gWindowManager.AddWindow("drawer", {"drawer_key"});
+  ui::gWindowManager.SetupWindow("drawer", {.onClose = [&] { closed = true; }});
+  map("film");
+  EXPECT_EQ(ui::gWindowManager.GetItemWindow("drawer_key"), "");
+  ui::gWindowManager.CloseActiveWindow();
+  EXPECT_FALSE(closed);
 }
 
 TEST_F(SceneSwitch, ANameWithoutASceneLeadsToTheMenu) {
