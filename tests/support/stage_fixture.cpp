@@ -15,6 +15,7 @@
 #include "support/sound_files.h"
 #include "tessel/audio/audio_system.h"
 #include "tessel/base/globals.h"
+#include "tessel/display/game_window.h"
 #include "tessel/display/registry.h"
 
 namespace stage::testing {
@@ -118,6 +119,11 @@ engine::Point StageTest::Size(std::string_view item) {
   const engine::DisplayObject* object = tessel::gSDK::GetObject(item);
   if (!object) return {};
   return {object->width(), object->height()};
+}
+
+void StageTest::ClickOn(std::string_view item) {
+  tessel::gGameWindow.OnClick = std::string(item);
+  CurrentScene()->OnSceneMouseClick();
 }
 
 std::string StageTest::CurrentTaskName() {

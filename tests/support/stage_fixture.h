@@ -37,6 +37,8 @@ class StageTest : public ui::testing::UiTest {
   // The top-left corner of an item in its parent's coordinates, and its unscaled size.
   static engine::Point TopLeft(std::string_view item);
   static engine::Point Size(std::string_view item);
+  // A click on the item by the road a pointer's click takes: the scene's click dispatch, switchers first.
+  static void ClickOn(std::string_view item);
   // The name of the task list's running step, "" before the first and after the last.
   static std::string CurrentTaskName();
   // Names of a group's children, back to front.

@@ -71,12 +71,6 @@ class FirePerformerTest : public testing::StageTest {
     }
   }
 
-  // A click on the item by the road a pointer's click takes.
-  static void Click(std::string_view item) {
-    tessel::gGameWindow.OnClick = std::string(item);
-    CurrentScene()->OnSceneMouseClick();
-  }
-
   void StartSearch() {
     ClickThrough("click_to_continue");
     ASSERT_EQ(CurrentTaskName(), "find_all_items");
@@ -107,19 +101,19 @@ TEST_F(FirePerformerTest, ThePliersWordClearsOnlyWhenTheRoomsAndTheTablesAreBoth
   for (int round = 0; round < 40 && modes::ISpyGame.GetWordIndex("pliers") == 0; ++round) {
     for (const std::string& item : modes::ISpyGame.rules().HintCandidates())
       if (item.rfind("pliers", 0) != 0 && modes::ISpyGame.CheckPickable(item) > 0) {
-        Click(item);
+        ClickOn(item);
         PlaySeconds(1.5);
         break;
       }
   }
   ASSERT_GT(modes::ISpyGame.GetWordIndex("pliers"), 0) << "the pliers never came up";
-  Click("pliers");
+  ClickOn("pliers");
   PlaySeconds(3);
   EXPECT_TRUE(modes::ISpyGame.IsPicked("pliers"));
   EXPECT_GT(modes::ISpyGame.GetWordIndex("pliers_2"), 0) << "one of two found: the word stays";
   ASSERT_TRUE(ui::gWindowManager.OpenWindow("table"));
   PlaySeconds(1.2);
-  Click("pliers_2");
+  ClickOn("pliers_2");
   PlaySeconds(3);
   EXPECT_TRUE(modes::ISpyGame.IsPicked("pliers_2"));
   EXPECT_FALSE(std::ranges::count(modes::ISpyGame.rules().CurrentWords(), "pliers"));
@@ -130,7 +124,7 @@ TEST_F(FirePerformerTest, TheTalkWaitsForTheOutroAndThePassForTheTalk) {
   modes::ISpyGame.Skip();
   PlaySeconds(3);
   for (int tries = 0; CurrentTaskName() != "click_to_continue" && tries < 20; ++tries) {
-    if (CurrentTaskName() == "useful_item") Click("usefulitem_fade");  // the reward's dialog
+    if (CurrentTaskName() == "useful_item") ClickOn("usefulitem_fade");  // the reward's dialog
     PlaySeconds(1);
   }
   ASSERT_EQ(CurrentTaskName(), "click_to_continue");

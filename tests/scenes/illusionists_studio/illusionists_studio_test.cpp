@@ -158,11 +158,6 @@ class IllusionistsStudioTest : public testing::StageTest {
 
   static std::string Task() { return CurrentTaskName(); }
   static bool Click(const std::string& item) { return CurrentScene()->OnMouseClick(item); }
-  // A click on the item by the road a pointer's click takes, through the switchers first.
-  static void ClickOn(const std::string& item) {
-    tessel::gGameWindow.OnClick = item;
-    CurrentScene()->OnSceneMouseClick();
-  }
 
   // Clicks through story texts, talks and the wand's dialog until the step is current.
   void ClickUntil(const std::string& task) {

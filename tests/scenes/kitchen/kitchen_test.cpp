@@ -72,12 +72,6 @@ class KitchenTest : public testing::StageTest {
     PlaySeconds(1);
     ASSERT_EQ(gSceneTasker.GetTaskLabel(), "find_all_items");
   }
-
-  // A click on the item by the road a pointer's click takes.
-  static void ClickOn(std::string_view item) {
-    tessel::gGameWindow.OnClick = std::string(item);
-    CurrentScene()->OnSceneMouseClick();
-  }
 };
 
 TEST_F(KitchenTest, AnOvenDoorOpensAndShutsWithItsClankEveryTime) {

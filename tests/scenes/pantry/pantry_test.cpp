@@ -94,12 +94,6 @@ class PantryTest : public testing::StageTest {
     ASSERT_EQ(gSceneTasker.GetTaskLabel(), "find_all_items");
   }
 
-  // A click on the item by the road a pointer's click takes.
-  static void ClickOn(std::string_view item) {
-    tessel::gGameWindow.OnClick = std::string(item);
-    CurrentScene()->OnSceneMouseClick();
-  }
-
   void OpenRefrigerator() {
     tessel::gAudioSystem.ReleaseTracks();
     ui::gWindowManager.OpenWindow("refrigerator");

@@ -80,12 +80,6 @@ class TamersTrailerTest : public testing::StageTest {
     ASSERT_EQ(gSceneTasker.GetTaskLabel(), "find_all_items");
   }
 
-  // A click on the item by the road a pointer's click takes.
-  static void ClickOn(std::string_view item) {
-    tessel::gGameWindow.OnClick = std::string(item);
-    CurrentScene()->OnSceneMouseClick();
-  }
-
   // The search draws 17 of its 31 animals and shows six words at a time; these tests need the lion and
   // the monkey listed, so the running search is set up again over those two alone.
   static void AskForLionAndMonkey() {
